@@ -1,0 +1,15 @@
+#include "base/fatal.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace wrenfold {
+
+void fatal(std::string_view message) {
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace wrenfold::platform {
+
+/// Write the bytes as they are, at once; a line feed stays one byte on Windows too.
+/// A failure to write is ignored.
+void print_out(std::string_view text);
+void print_err(std::string_view text);
+
+}  // namespace wrenfold::platform
