@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -44,10 +45,10 @@ void append_le(Bytes& out, Numbers... numbers) {
 /// Reads little-endian fields from bytes that may be hostile.
 ///
 /// A read past the end gives zero or nothing and leaves the reader failed for good, so a decoder
-/// reads all its fields and asks `ok()` once. A loop over a claimed count must test it as well.
+/// reads all its fields and asks `ok()` once.
 class ByteReader {
 public:
-    explicit ByteReader(ByteSpan bytes) : rest_(bytes) {}
+    explicit ByteReader(ByteSpan bytes) : all_(bytes), rest_(bytes) {}
 
     bool ok() const { return ok_; }
     std::size_t remaining() const { return rest_.size(); }
@@ -68,12 +69,26 @@ public:
         return *this;
     }
 
+    /// Goes to an offset counted from the first byte.
+    ByteReader& seek(std::uint64_t offset) {
+        if (ok_) rest_ = all_;
+        return skip(offset);
+    }
+
     std::uint8_t u8() { return number<std::uint8_t>(); }
     std::uint16_t u16() { return number<std::uint16_t>(); }
     std::uint32_t u32() { return number<std::uint32_t>(); }
     std::uint64_t u64() { return number<std::uint64_t>(); }
     std::int16_t i16() { return number<std::int16_t>(); }
     std::int32_t i32() { return number<std::int32_t>(); }
+
+    /// Calls `read_item(*this)` up to `count` times. It stops at the end of the bytes, so memory
+    /// grows with what is there and not with what is claimed.
+    auto list(std::uint64_t count, auto read_item) {
+        std::vector<std::invoke_result_t<decltype(read_item), ByteReader&>> items;
+        while (items.size() < count && ok_) items.push_back(std::invoke(read_item, *this));
+        return items;
+    }
 
 private:
     template <std::integral T>
@@ -84,6 +99,7 @@ private:
         return value;
     }
 
+    ByteSpan all_;
     ByteSpan rest_;
     bool ok_ = true;
 };

@@ -1,0 +1,40 @@
+# What the scripts share. They source it, and it moves them to the top of the project.
+# shellcheck shell=bash
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+say() {
+    printf '== %s\n' "$*" >&2
+}
+
+# need GROUP...: installs what is missing of these groups of scripts/packages.txt.
+need() {
+    local line package wanted=() missing=() sudo=()
+    while read -r -a line; do
+        if [[ " $* " == *" ${line[0]:-#} "* ]]; then wanted+=("${line[@]:1}"); fi
+    done <scripts/packages.txt
+
+    if ! command -v apt-get >/dev/null; then
+        say "This needs your system's equivalents of these Debian packages: ${wanted[*]}"
+        return
+    fi
+    for package in "${wanted[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    say "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -q -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [CMAKE_OPTION...]: configures and builds, leaving standard output to the caller.
+build() {
+    say "Building $1"
+    cmake --preset "$1" --no-warn-unused-cli --log-level=WARNING "${@:2}" >/dev/null
+    cmake --build --preset "$1" >&2
+}
