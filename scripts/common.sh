@@ -38,3 +38,15 @@ build() {
     cmake --preset "$1" --no-warn-unused-cli --log-level=WARNING "${@:2}" >/dev/null
     cmake --build --preset "$1" >&2
 }
+
+# start_xvfb: points DISPLAY at a private X server, and $scratch at a folder, until the script ends.
+start_xvfb() {
+    local number
+    scratch=$(mktemp -d)
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1024x1000x24 3>"$scratch/display" &>"$scratch/log" &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null && wait "$xvfb" || true; rm -rf "$scratch"' EXIT
+    read -r number <"$scratch/display" || { cat "$scratch/log" >&2 && exit 1; }
+    export DISPLAY=:$number
+}

@@ -52,6 +52,7 @@ public:
     void fill_rect(std::int16_t x, std::int16_t y, std::uint16_t w, std::uint16_t h, Colour colour);
     /// The outline covers (w + 1) by (h + 1) pixels.
     void draw_rect(std::int16_t x, std::int16_t y, std::uint16_t w, std::uint16_t h, Colour colour);
+    /// The ends are cut square, so the server leaves out the last pixel at the right or bottom.
     void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                    Colour colour);
     void fill_arc(std::int16_t x, std::int16_t y, std::uint16_t w, std::uint16_t h,
