@@ -8,6 +8,8 @@
 namespace wrenfold::rounded {
 namespace {
 
+using namespace lanes;
+
 /// The rows at the top whose border the highlight tints.
 constexpr std::int32_t HIGHLIGHT_ROWS = 2;
 
@@ -24,141 +26,173 @@ std::int64_t margin_of(const BoxStyle& style) {
     return style.shadow_blur + offset + 2;
 }
 
-std::uint8_t coverage_byte(float share) {
-    return static_cast<std::uint8_t>(round_to_int(share * 255));
-}
-
-/// The colour of every pixel of a box. Positions are counted from the box's top-left corner.
-class BoxShader {
-public:
-    struct Row {
-        float y;
-        Rgb fill;
-        Rgb border;
-    };
-
-    BoxShader(const BoxStyle& style, const Sprite& sprite)
-        : style_(style),
-          margin_(static_cast<float>(sprite.margin)),
-          height_(static_cast<float>(std::max(style.height, 1))),
-          half_width_(0.5f * static_cast<float>(std::max(style.width, 1))),
-          half_height_(0.5f * height_),
-          radius_(fitted_radius(style.radius, half_width_, half_height_)) {}
-
-    float radius() const { return radius_; }
-
-    Row row(std::int32_t sprite_y) const {
-        const float y = centre_of(sprite_y);
-        const float descent = style_.height >= 2 ? clamp01(y / (height_ - 1)) : 0;
-        Row colours{y, lerp(style_.fill_top, style_.fill_bottom, descent), {}};
-        if (style_.border) colours.border = style_.border->colour;
-        if (style_.highlight && y < half_height_ && y < HIGHLIGHT_ROWS) {
-            colours.border = lerp(colours.border, *style_.highlight, 0.8f * clamp01(1 - y / 2));
-        }
-        return colours;
-    }
-
-    Shade shade(std::int32_t sprite_x, const Row& row) const {
-        const float x = centre_of(sprite_x);
-        const float distance = distance_to_box(x, row.y);
-        const float cover = clamp01(0.5f - distance);
-        if (cover == 1) return {pack(surface(distance, row)), 255};
-
-        const float shadow = shadow_strength(x, row.y);
-        if (cover == 0 && !(shadow > 0)) return {pack(style_.background), 0};
-        const Rgb under = has_shadow(style_)
-                              ? lerp(style_.background, style_.shadow_colour, clamp01(shadow))
-                              : style_.background;
-        if (cover == 0) return {pack(under), coverage_byte(clamp01(shadow))};
-        return {pack(lerp(under, surface(distance, row), cover)),
-                coverage_byte(clamp01(cover + (1 - cover) * shadow))};
-    }
-
-private:
-    float centre_of(std::int32_t index) const { return static_cast<float>(index) + 0.5f - margin_; }
+/// A box's size, and its distances. Positions are counted from its top-left corner.
+struct Outline {
+    explicit Outline(const BoxStyle& style)
+        : half_width(0.5f * static_cast<float>(std::max(style.width, 1))),
+          half_height(0.5f * static_cast<float>(std::max(style.height, 1))),
+          radius(fitted_radius(style.radius, half_width, half_height)) {}
 
     /// Negative inside.
-    float distance_to_box(float x, float y) const {
-        return distance_to_core(std::abs(x - half_width_) - (half_width_ - radius_),
-                                std::abs(y - half_height_) - (half_height_ - radius_)) -
-               radius_;
+    template <class Real>
+    Real distance(Real x, float y) const {
+        return distance_to_core(abs(x - half_width) - (half_width - radius),
+                                spread<Real>(abs(y - half_height) - (half_height - radius))) -
+               radius;
     }
 
-    Rgb surface(float distance, const Row& row) const {
-        if (!style_.border) return row.fill;
-        const float in_border = clamp01(distance + static_cast<float>(style_.border->width) + 0.5f);
-        return in_border == 0 ? row.fill : lerp(row.fill, row.border, in_border);
-    }
-
-    float shadow_strength(float x, float y) const {
-        if (!has_shadow(style_)) return 0;
-        const float distance = distance_to_box(x - static_cast<float>(style_.shadow_dx),
-                                               y - static_cast<float>(style_.shadow_dy));
-        const float u =
-            clamp01(1 - std::max(distance, 0.0f) / static_cast<float>(style_.shadow_blur));
-        return (3 - 2 * u) * (u * u) * style_.shadow_opacity;
-    }
-
-    const BoxStyle style_;
-    float margin_;
-    float height_;
-    float half_width_;
-    float half_height_;
-    float radius_;
+    float half_width;
+    float half_height;
+    float radius;
 };
 
-/// What repeats in a box, so that little more than its corners has to be shaded. The runs are in
-/// the sprite's coordinates, and an empty one saves nothing.
-struct Repeats {
-    Run equal_columns{};  ///< Clear of the corners and the side borders, and so alike in each row.
-    Run equal_rows{};     ///< The same for rows, which then differ only in their fill.
-    Run fill_columns{};   ///< Where those rows show the fill.
-    bool mirrored = false;
+/// What the pixels of a row share.
+struct Row {
+    Row(const BoxStyle& style, const Outline& outline, float centre) : y(centre) {
+        const float descent = style.height >= 2 ? clamp01(y / (2 * outline.half_height - 1)) : 0;
+        fill = lerp(style.fill_top, style.fill_bottom, descent);
+        if (style.border) border = style.border->colour;
+        if (style.highlight && y < outline.half_height && y < HIGHLIGHT_ROWS) {
+            border = lerp(border, *style.highlight, 0.8f * clamp01(1 - y / 2));
+        }
+    }
+
+    float y;
+    Rgb fill{};
+    Rgb border{};
 };
 
-Repeats find_repeats(const BoxStyle& style, const Sprite& sprite, float radius) {
+template <class Real>
+Real shadow_strength(const BoxStyle& style, const Outline& outline, Real x, float y) {
+    const Real distance = outline.distance(x - static_cast<float>(style.shadow_dx),
+                                           y - static_cast<float>(style.shadow_dy));
+    const Real u = clamp01(1 - max(distance, Real{}) / static_cast<float>(style.shadow_blur));
+    return (3 - 2 * u) * (u * u) * style.shadow_opacity;
+}
+
+/// One pixel, or four: the background, the shadow over it, and the box over both.
+template <class Real>
+Shade<Real> shade(const BoxStyle& style, const Outline& outline, const Row& row, Real x) {
+    const Real distance = outline.distance(x, row.y);
+    const Real cover = clamp01(0.5f - distance);
+    Shade<Real> result{spread<Real>(style.background), cover};
+
+    if (has_shadow(style)) {
+        const Real strength = shadow_strength(style, outline, x, row.y);
+        const auto shows = cover < 1 && (cover > 0 || strength > 0);
+        const Real shadow = shows ? strength : Real{};
+        result = {lerp(result.colour, spread<Real>(style.shadow_colour), clamp01(shadow)),
+                  clamp01(cover + (1 - cover) * shadow)};
+    }
+    if (any(cover > 0)) {
+        auto top = spread<Real>(row.fill);
+        if (style.border) {
+            const Real in_border =
+                clamp01(distance + static_cast<float>(style.border->width) + 0.5f);
+            top = select(in_border > 0, lerp(top, spread<Real>(row.border), in_border), top);
+        }
+        result.colour = select(cover < 1, lerp(result.colour, top, cover), top);
+    }
+    return result;
+}
+
+/// Whether `paint_by_bands` gives the same pixels as `paint_each_pixel`.
+bool is_usual(const BoxStyle& style, const Sprite& sprite) {
     const Border border = style.border.value_or(Border{});
-    const bool usual = sprite.width < EXACT_SIZE && sprite.height < EXACT_SIZE &&
-                       border.width < EXACT_SIZE &&
-                       in_byte_range({style.fill_top, style.fill_bottom, border.colour});
-    if (!usual) return {};
-
-    const std::int32_t band = std::max(border.width, 0);
-    const auto corner = static_cast<std::int32_t>(radius);
-    const auto clear_of = [&](std::int32_t size, std::int32_t inset, std::int32_t offset) {
-        const std::int32_t before = std::max({inset, corner, corner + offset});
-        const std::int32_t after = std::max({inset, corner, corner - offset});
-        const Run run{sprite.margin + before, size - sprite.margin - after};
-        return run.start < run.end ? run : Run{};
-    };
-    const std::int32_t dx = has_shadow(style) ? style.shadow_dx : 0;
-    const std::int32_t dy = has_shadow(style) ? style.shadow_dy : 0;
-    return {.equal_columns = clear_of(sprite.width, band, dx),
-            .equal_rows = clear_of(sprite.height, std::max(band, HIGHLIGHT_ROWS), dy),
-            .fill_columns = {sprite.margin + band, sprite.width - sprite.margin - band},
-            .mirrored = dx == 0};
+    return std::max({sprite.width, sprite.height, border.width}) < EXACT_SIZE &&
+           (!has_shadow(style) || std::isfinite(style.shadow_opacity)) &&
+           in_byte_range({style.fill_top, style.fill_bottom, border.colour,
+                          style.highlight.value_or(Rgb{}), style.background, style.shadow_colour});
 }
 
-void shade_row(const BoxShader& shader, const Repeats& repeats, Sprite& sprite, std::int32_t y) {
-    const SpriteRow out(sprite, y);
-    const BoxShader::Row row = shader.row(y);
-    const Run middle = repeats.equal_columns;
-    for (std::int32_t x = 0; x < middle.start; ++x) out.set(x, shader.shade(x, row));
-    out.fill(middle, shader.shade(middle.start, row));
-    for (std::int32_t x = middle.end; x < sprite.width; ++x) {
-        const std::int32_t twin = sprite.width - 1 - x;
-        out.set(x, repeats.mirrored && twin < x ? out.at(twin) : shader.shade(x, row));
+/// How a box's columns, or its rows, fall into runs. A run that is empty saves no work.
+struct Bands {
+    Run visible;  ///< Outside it there is only background.
+    Run equal;    ///< Clear of the corners and the border, and so shaded alike.
+    Run fill;     ///< Between the borders.
+};
+
+/// For one direction, in which the sprite has this size and the shadow this offset.
+Bands find_bands(const BoxStyle& style, const Outline& outline, std::int32_t size,
+                 std::int32_t margin, std::int32_t shadow_offset, std::int32_t least_inset) {
+    const std::int32_t offset = has_shadow(style) ? shadow_offset : 0;
+    const std::int32_t blur = has_shadow(style) ? style.shadow_blur : 0;
+    const std::int32_t border = style.border ? std::max(style.border->width, 0) : 0;
+    const auto corner = static_cast<std::int32_t>(outline.radius);
+    const std::int32_t inset = std::max({border, corner, least_inset});
+
+    const Run visible{margin + std::min(offset - blur, 0),
+                      size - margin + std::max(offset + blur, 0)};
+    const auto inside = [&](std::int32_t before, std::int32_t after) {
+        const Run run{margin + before, size - margin - after};
+        return run.start < run.end ? run : Run{visible.start, visible.start};
+    };
+    return {visible, inside(std::max(inset, corner + offset), std::max(inset, corner - offset)),
+            inside(border, border)};
+}
+
+/// Writes a row's visible part. The inputs are copies, which the compiler can keep in registers
+/// since no pixel that is stored can change them.
+[[gnu::flatten]] void paint_row(const BoxStyle style, const Outline outline, const Row row,
+                                const Bands& columns, const Sprite& sprite, const SpriteRow out) {
+    const auto shade_at = [&, margin = static_cast<float>(sprite.margin)](auto x) {
+        return shade(style, outline, row, x - margin);
+    };
+    const auto paint = [&](std::int32_t first, std::int32_t end) {
+        shade_run(
+            first, end, true,
+            [&](std::int32_t x) {
+                out.set(x, shade_at(centre_of<Floats>(x)));
+                return ALL_LANES;
+            },
+            [&](std::int32_t x) { out.set(x, shade_at(centre_of<float>(x))); });
+    };
+    const auto [visible, equal, fill] = columns;
+    paint(visible.start, equal.start + 1);
+    out.repeat_first(equal);
+    if (equal.start + equal.end == sprite.width && (!has_shadow(style) || style.shadow_dx == 0)) {
+        out.mirror({equal.end, visible.end}, sprite.width);
+    } else {
+        paint(equal.end, visible.end);
     }
 }
 
-void repeat_row(const BoxShader& shader, const Repeats& repeats, Sprite& sprite, std::int32_t y) {
-    const SpriteRow out(sprite, y);
-    const SpriteRow above(sprite, y - 1);
-    const Run fill =
-        repeats.fill_columns.start < repeats.fill_columns.end ? repeats.fill_columns : Run{};
-    out.copy({0, fill.start}, above);
-    out.fill(fill, {pack(shader.row(y).fill), 255});
-    out.copy({fill.end, sprite.width}, above);
+void paint_by_bands(const BoxStyle& style, Sprite& sprite) {
+    const Outline outline(style);
+    const Bands columns =
+        find_bands(style, outline, sprite.width, sprite.margin, style.shadow_dx, 0);
+    const Bands rows =
+        find_bands(style, outline, sprite.height, sprite.margin, style.shadow_dy, HIGHLIGHT_ROWS);
+    const Shade<float> blank{style.background, 0};
+
+    for (std::int32_t y = 0; y < sprite.height; ++y) {
+        const SpriteRow out(sprite, y);
+        const Row row(style, outline, centre_of<float>(y - sprite.margin));
+        if (y < rows.visible.start || y >= rows.visible.end) {
+            out.fill({0, sprite.width}, blank);
+        } else if (y > rows.equal.start && y < rows.equal.end) {
+            const SpriteRow above(sprite, y - 1);
+            out.copy({0, columns.fill.start}, above);
+            out.fill(columns.fill, {row.fill, 1});
+            out.copy({columns.fill.end, sprite.width}, above);
+        } else {
+            out.fill({0, columns.visible.start}, blank);
+            paint_row(style, outline, row, columns, sprite, out);
+            out.fill({columns.visible.end, sprite.width}, blank);
+        }
+    }
+}
+
+void paint_each_pixel(const BoxStyle& style, Sprite& sprite) {
+    const Outline outline(style);
+    const auto margin = static_cast<float>(sprite.margin);
+    for (std::int32_t y = 0; y < sprite.height; ++y) {
+        const SpriteRow out(sprite, y);
+        const Row row(style, outline, centre_of<float>(y) - margin);
+        for (std::int32_t x = 0; x < sprite.width; ++x) {
+            out.set(x, shade(style, outline, row, centre_of<float>(x) - margin));
+        }
+    }
 }
 
 }  // namespace
@@ -171,15 +205,10 @@ Sprite render_box(const BoxStyle& style) {
     Sprite sprite =
         Sprite::unwritten(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
                           static_cast<std::int32_t>(margin));
-
-    const BoxShader shader(style, sprite);
-    const Repeats repeats = find_repeats(style, sprite, shader.radius());
-    for (std::int32_t y = 0; y < sprite.height; ++y) {
-        if (y > repeats.equal_rows.start && y < repeats.equal_rows.end) {
-            repeat_row(shader, repeats, sprite, y);
-        } else {
-            shade_row(shader, repeats, sprite, y);
-        }
+    if (is_usual(style, sprite)) {
+        paint_by_bands(style, sprite);
+    } else {
+        paint_each_pixel(style, sprite);
     }
     return sprite;
 }

@@ -103,7 +103,7 @@ FadeInterval row_fade(float y, float height) {
 Ints shade_four(const RowShader<Floats>& shader, std::uint32_t* out, Floats distance, Floats column,
                 FadeInterval row) {
     Colours colour = shader.background;
-    Ints sure = ~Ints{};
+    Ints sure = ALL_LANES;
     if (const Ints below = distance > 0; shader.fill_alpha != 0 && any(below)) {
         const Colours low = shader.filled(distance, column * row.low);
         const Colours high = shader.filled(distance, column * row.high);
@@ -114,8 +114,8 @@ Ints shade_four(const RowShader<Floats>& shader, std::uint32_t* out, Floats dist
     return sure;
 }
 
-void paint_rows(const ChartStyle& style, std::span<const float> curve, std::span<float> fades,
-                std::span<std::uint32_t> pixels) {
+[[gnu::flatten]] void paint_rows(const ChartStyle& style, std::span<const float> curve,
+                                 std::span<float> fades, std::span<std::uint32_t> pixels) {
     const auto width = static_cast<std::int32_t>(curve.size());
     const auto height = static_cast<std::int32_t>(pixels.size() / curve.size());
     const bool usual = height <= WIDE_PATH_HEIGHT && std::isfinite(style.fill_alpha) &&
@@ -134,7 +134,7 @@ void paint_rows(const ChartStyle& style, std::span<const float> curve, std::span
         one.begin_row(background, fill);
         four.begin_row(background, fill);
 
-        const float y = static_cast<float>(row) + 0.5f;
+        const float y = centre_of<float>(row);
         const FadeInterval fade = row_fade(y, style.height);
         std::uint32_t* out = pixels.data() + row * width;
         shade_run(

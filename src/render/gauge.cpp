@@ -1,7 +1,5 @@
 #include "render/gauge.hpp"
 
-#include <numbers>
-
 #include "render/sprite_row.hpp"
 
 namespace wrenfold::rounded {
@@ -21,33 +19,39 @@ constexpr std::int32_t SMALLEST_SIZE = 8;
 constexpr float SPAN_TOLERANCE = 0.01f;
 
 /// How far along the sweep an angle lies: 0 to 1 on the track, and up to 4/3 in the gap.
-template <class Real>
-Real sweep_position(Real angle) {
-    const Real turned = angle - SWEEP_START;
-    const Real positive = turned < 0 ? turned + FULL_TURN : turned;
-    return (positive >= FULL_TURN ? positive - FULL_TURN : positive) / SWEEP_LENGTH;
+float sweep_position(float dx, float dy) {
+    float angle = std::atan2(dy, dx) - SWEEP_START;
+    if (angle < 0) angle += FULL_TURN;
+    if (angle >= FULL_TURN) angle -= FULL_TURN;
+    return angle / SWEEP_LENGTH;
 }
 
-/// NaN at the origin.
-Floats approximate_atan2(Floats y, Floats x) {
-    // atan(z) / z as a polynomial in z * z, fitted at the Chebyshev nodes of 0..1.
-    constexpr float COEFFICIENTS[] = {-0.00455979199f, 0.0237805186f, -0.0588297531f, 0.0986886546f,
-                                      -0.140032902f,   0.199669618f,  -0.333318127f,  0.999999882f};
-    constexpr float PI = std::numbers::pi_v<float>;
-
-    const Floats z = min(abs(x), abs(y)) / max(abs(x), abs(y));
-    Floats sum{};
-#pragma GCC unroll 8
-    for (const float coefficient : COEFFICIENTS) sum = sum * (z * z) + coefficient;
-    Floats angle = sum * z;
-    angle = abs(y) > abs(x) ? PI / 2 - angle : angle;
-    angle = x < 0 ? PI - angle : angle;
-    return y < 0 ? -angle : angle;
+/// For 0 to 1. The polynomial interpolates at the Chebyshev nodes, and is summed in pairs, since
+/// the processor can work on those at the same time.
+Floats approximate_atan(Floats z) {
+    const Floats z2 = z * z;
+    const Floats z4 = z2 * z2;
+    const Floats low = (0.999999882f - 0.333318127f * z2) + (0.199669618f - 0.140032902f * z2) * z4;
+    const Floats high =
+        (0.0986886546f - 0.0588297531f * z2) + (0.0237805186f - 0.00455979199f * z2) * z4;
+    return z * low + z * (z4 * z4) * high;
 }
 
-/// A bound on how far a sweep position from `approximate_atan2` is from one from the C library.
-/// The polynomial is off by 1e-7 at most. A dozen roundings in the two, each of at most 2.4e-7,
-/// bring that to under 3e-6 radians, which is 7e-7 of the sweep.
+/// NaN at the centre.
+Floats approximate_sweep_position(Floats dx, Floats dy) {
+    // The octant gives the position of the nearest axis, and the way to turn from it.
+    const Ints steep = abs(dy) > abs(dx);
+    const Floats horizontal = dx < 0 ? spread<Floats>(1 / 6.0f) : spread<Floats>(5 / 6.0f);
+    const Floats vertical = dy < 0 ? spread<Floats>(3 / 6.0f) : spread<Floats>(7 / 6.0f);
+    const Floats way = (dx < 0) ^ (dy < 0) ^ steep ? spread<Floats>(-1 / SWEEP_LENGTH)
+                                                   : spread<Floats>(1 / SWEEP_LENGTH);
+    const Floats angle = approximate_atan(min(abs(dx), abs(dy)) / max(abs(dx), abs(dy)));
+    return (steep ? vertical : horizontal) + way * angle;
+}
+
+/// A bound on how far the two sweep positions are apart. The polynomial is off by 1e-7 at most.
+/// A dozen roundings in the two, each of at most 2.4e-7, bring that to under 3e-6 radians, which
+/// is 7e-7 of the sweep.
 constexpr float POSITION_ERROR = 1e-6f;
 
 struct Position {
@@ -88,11 +92,6 @@ struct GaugeShader {
         Colour arc;
     };
 
-    struct Result {
-        Colour colour;
-        Real cover;
-    };
-
     GaugeShader(const Dial& geometry, const Gradient& arc, const Rgb& track_colour,
                 const Rgb& ground)
         : dial(geometry),
@@ -108,7 +107,7 @@ struct GaugeShader {
         return {on_track, on_track && dial.value >= position, lerp(arc_start, arc_end, along)};
     }
 
-    Result shade(Real x, Real y, const Sector& sector) const {
+    Shade<Real> shade(Real x, Real y, const Sector& sector) const {
         const auto distance_to = [&](Position p) { return length(x - p.x, y - p.y); };
         const auto cover_at = [&](Real distance) {
             return clamp01(dial.half_thickness + 0.5f - distance);
@@ -129,39 +128,49 @@ struct GaugeShader {
     Colour arc_start, arc_end, track, background;
 };
 
-Shade shade_one(const GaugeShader<float>& shader, float x, float y) {
+Shade<float> shade_one(const GaugeShader<float>& shader, float x, float y) {
     const float dx = x - shader.dial.centre;
-    const float position = sweep_position(std::atan2(y - shader.dial.centre, dx));
-    const auto [colour, cover] = shader.shade(x, y, shader.sector(position, dx));
-    return {pack(colour), static_cast<std::uint8_t>(round_to_int(cover * 255))};
+    const float position = sweep_position(dx, y - shader.dial.centre);
+    return shader.shade(x, y, shader.sector(position, dx));
 }
 
 /// Writes four pixels, and gives the lanes that are exactly what `shade_one` makes of them.
 /// Whatever depends on the position is monotonic in it, so a lane is exact when both ends of the
 /// error's interval agree, and the interval does not reach across the start of the sweep.
-Ints shade_four(const GaugeShader<Floats>& shader, const SpriteRow& out, std::int32_t first,
-                float row_y) {
-    const Floats x = static_cast<float>(first) + Floats{0.5f, 1.5f, 2.5f, 3.5f};
+[[gnu::flatten]] Ints shade_four(const GaugeShader<Floats>& shader, const SpriteRow& out,
+                                 std::int32_t first, float row_y) {
+    const auto x = centre_of<Floats>(first);
     const auto y = spread<Floats>(row_y);
     const Floats dx = x - shader.dial.centre;
-    const Floats position = sweep_position(approximate_atan2(y - shader.dial.centre, dx));
+    const Floats position = approximate_sweep_position(dx, y - shader.dial.centre);
     const auto low = shader.sector(position - POSITION_ERROR, dx);
     const auto high = shader.sector(position + POSITION_ERROR, dx);
 
-    const auto [colour, cover] = shader.shade(x, y, low);
-    store(out.pixels + first, pack(colour));
-    store_bytes(out.coverage + first, round_to_int(cover * 255));
+    out.set(first, shader.shade(x, y, low));
     return (position > POSITION_ERROR) & (position < FULL_TURN / SWEEP_LENGTH - POSITION_ERROR) &
            (low.on_track == high.on_track) & (low.below_value == high.below_value) &
            equal(low.arc, high.arc);
 }
 
-/// The columns whose centres lie within a circle around the dial's centre.
-Run chord(const Dial& dial, float radius, float dy, std::int32_t side) {
-    if (std::abs(dy) > radius) return {side / 2, side / 2};
-    const float half = std::sqrt(radius * radius - dy * dy);
-    return {std::max(static_cast<std::int32_t>(std::ceil(dial.centre - half - 0.5f)), 0),
-            std::min(static_cast<std::int32_t>(std::floor(dial.centre + half - 0.5f)) + 1, side)};
+/// The columns of a row that can have any cover: those of `outer` that are not in `inner`.
+struct Crossing {
+    Run outer;
+    Run inner;
+};
+
+Crossing cross_track(const Dial& dial, float dy, std::int32_t side) {
+    if (dial.half_thickness < 0 || dial.radius < 0) return {{0, side}, {0, 0}};
+    const auto half_chord = [dy](float radius) {
+        return abs(dy) < radius ? std::sqrt(radius * radius - dy * dy) : 0;
+    };
+    const auto within = [&](float half_width) {
+        const auto first = std::max(static_cast<std::int32_t>(dial.centre + 0.5f - half_width), 0);
+        return Run{first, std::max(side - first, first)};
+    };
+    const float reach = dial.half_thickness + 0.5f + SPAN_TOLERANCE;
+    const float outer = half_chord(dial.radius + reach);
+    const float between_caps = min(dy - SPAN_TOLERANCE, DIAGONAL * dial.radius - reach);
+    return {within(outer), within(min(max(half_chord(dial.radius - reach), between_caps), outer))};
 }
 
 }  // namespace
@@ -176,26 +185,19 @@ Sprite render_gauge(std::int32_t size, float value, std::int32_t thickness, cons
     const GaugeShader<float> one(dial, arc, track, background);
     const GaugeShader<Floats> four(dial, arc, track, background);
     const bool usual_colours = in_byte_range({arc.start, arc.end, track, background});
-    const bool is_ring = thickness >= 0 && dial.radius >= 0;
-    const float reach = dial.half_thickness + 0.5f + SPAN_TOLERANCE;
 
     for (std::int32_t row = 0; row < side; ++row) {
         const SpriteRow out(sprite, row);
-        const float y = static_cast<float>(row) + 0.5f;
-        const Run disc =
-            is_ring ? chord(dial, dial.radius + reach, y - dial.centre, side) : Run{0, side};
-        const Run hole =
-            is_ring ? chord(dial, dial.radius - reach, y - dial.centre, side) : Run{0, 0};
+        const float y = centre_of<float>(row);
+        const auto [disc, hole] = cross_track(dial, y - dial.centre, side);
         for (const Run blank : {Run{0, disc.start}, hole, Run{disc.end, side}}) {
-            out.fill(blank, {pack(background), 0});
+            out.fill(blank, {background, 0});
         }
         for (const auto [first, end] : {Run{disc.start, hole.start}, Run{hole.end, disc.end}}) {
             shade_run(
                 first, end, usual_colours,
                 [&](std::int32_t x) { return shade_four(four, out, x, y); },
-                [&](std::int32_t x) {
-                    out.set(x, shade_one(one, static_cast<float>(x) + 0.5f, y));
-                });
+                [&](std::int32_t x) { out.set(x, shade_one(one, centre_of<float>(x), y)); });
         }
     }
     return sprite;

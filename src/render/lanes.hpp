@@ -23,6 +23,8 @@ using Floats = float __attribute__((vector_size(16)));
 /// Also the result of a comparison: -1 in each lane where it holds, else 0.
 using Ints = std::int32_t __attribute__((vector_size(16)));
 
+inline constexpr Ints ALL_LANES = {-1, -1, -1, -1};
+
 /// Four colours with whole-number channels.
 struct Colours {
     Floats r, g, b;
@@ -50,6 +52,16 @@ ColourOf<Real> spread(const Rgb& c) {
         return {channel(c.r), channel(c.g), channel(c.b)};
     } else {
         return c;
+    }
+}
+
+/// The centre of the pixel at this index and, in further lanes, of the next ones.
+template <class Real>
+Real centre_of(std::int32_t index) {
+    if constexpr (IS_WIDE<Real>) {
+        return static_cast<float>(index) + Floats{0.5f, 1.5f, 2.5f, 3.5f};
+    } else {
+        return static_cast<float>(index) + 0.5f;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+
+#include "render/lanes.hpp"
 
 namespace wrenfold {
 
@@ -13,11 +14,10 @@ inline float fitted_radius(std::int32_t radius, float half_width, float half_hei
 
 /// The signed distance to the rectangle between a rounded box's arc centres, for a point that lies
 /// `qx` and `qy` beyond its sides. Less the radius, it is the distance to the box.
-inline float distance_to_core(float qx, float qy) {
-    if (qx <= 0 && qy <= 0) return std::max(qx, qy);
-    const float x = std::max(qx, 0.0f);
-    const float y = std::max(qy, 0.0f);
-    return std::sqrt(x * x + y * y);
+template <class Real>
+Real distance_to_core(Real qx, Real qy) {
+    const Real outside = lanes::length(lanes::max(qx, Real{}), lanes::max(qy, Real{}));
+    return qx <= 0 && qy <= 0 ? lanes::max(qx, qy) : outside;
 }
 
 }  // namespace wrenfold
