@@ -9,31 +9,6 @@
 
 namespace wrenfold::test {
 
-Bytes setup_reply(const ServerTraits& traits) {
-    const auto [red, green, blue] = traits.masks;
-    const Bytes visual =
-        wire(traits.visual_id, traits.visual_class, U8{8}, U16{256}, red, green, blue, 0u);
-    const Bytes screen = wire(ServerTraits::ROOT, ServerTraits::COLORMAP, ServerTraits::WHITE,
-                              Bytes(20), ServerTraits::ROOT_VISUAL, U16{0}, traits.depth, U8{1},
-                              traits.depth, U8{0}, U16{1}, 0u, visual);
-    const Bytes body =
-        wire(1u, ServerTraits::FIRST_ID, traits.id_mask, 0u, U16{5}, traits.max_request_length,
-             U8{1}, U8{1}, traits.image_byte_order, Bytes(9), "tests", Bytes(3), traits.depth,
-             U8{32}, U8{32}, Bytes(5), screen);
-    return wire(U8{1}, U8{0}, U16{11}, U16{0}, static_cast<U16>(body.size() / 4), body);
-}
-
-Bytes reply(U16 sequence, const Bytes& body, U8 detail) {
-    const std::size_t size = std::max<std::size_t>((8 + body.size() + 3) / 4 * 4, 32);
-    Bytes packet = wire(U8{1}, detail, sequence, static_cast<U32>((size - 32) / 4), body);
-    packet.resize(size);
-    return packet;
-}
-
-Bytes x_error(U16 sequence, U8 code) {
-    return wire(U8{0}, code, sequence, Bytes(28));
-}
-
 Handler replies(const Bytes& body, U8 detail) {
     return [=](const Sent&, U16 sequence) { return reply(sequence, body, detail); };
 }

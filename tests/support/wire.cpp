@@ -1,7 +1,6 @@
 #include "support/wire.hpp"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <utility>
 
 namespace wrenfold::test {
@@ -13,14 +12,40 @@ std::size_t padded(std::size_t size) {
 
 }  // namespace
 
+Bytes setup_reply(const ServerTraits& traits) {
+    const auto [red, green, blue] = traits.masks;
+    const Bytes visual =
+        wire(traits.visual_id, traits.visual_class, U8{8}, U16{256}, red, green, blue, 0u);
+    const Bytes screen = wire(ServerTraits::ROOT, ServerTraits::COLORMAP, ServerTraits::WHITE,
+                              Bytes(20), ServerTraits::ROOT_VISUAL, U16{0}, traits.depth, U8{1},
+                              traits.depth, U8{0}, U16{1}, 0u, visual);
+    const Bytes body =
+        wire(1u, ServerTraits::FIRST_ID, traits.id_mask, 0u, U16{5}, traits.max_request_length,
+             U8{1}, U8{1}, traits.image_byte_order, Bytes(9), "tests", Bytes(3), traits.depth,
+             U8{32}, U8{32}, Bytes(5), screen);
+    return wire(U8{1}, U8{0}, U16{11}, U16{0}, static_cast<U16>(body.size() / 4), body);
+}
+
+Bytes reply(U16 sequence, const Bytes& body, U8 detail) {
+    const std::size_t size = std::max<std::size_t>(padded(8 + body.size()), 32);
+    Bytes packet = wire(U8{1}, detail, sequence, static_cast<U32>((size - 32) / 4), body);
+    packet.resize(size);
+    return packet;
+}
+
+Bytes x_error(U16 sequence, U8 code) {
+    return wire(U8{0}, code, sequence, Bytes(28));
+}
+
 Sent::Sent(Op opcode, U8 detail_byte, Bytes body_bytes)
     : op(opcode), detail(detail_byte), body(std::move(body_bytes)) {
     body.resize(padded(body.size()));
 }
 
 std::ostream& operator<<(std::ostream& out, const Sent& request) {
-    return out << "request " << +std::to_underlying(request.op) << "." << +request.detail << " "
-               << testing::PrintToString(request.body);
+    out << "request " << +std::to_underlying(request.op) << "." << +request.detail << ":";
+    for (const U8 byte : request.body) out << " " << +byte;
+    return out;
 }
 
 std::vector<Op> ops(const std::vector<Sent>& requests) {

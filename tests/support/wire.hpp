@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <ostream>
@@ -68,6 +69,29 @@ Bytes wire(const Fields&... fields) {
     (append(fields), ...);
     return out;
 }
+
+/// The single screen and the limits that a scripted server announces.
+struct ServerTraits {
+    static constexpr U32 ROOT = 0x100;
+    static constexpr U32 COLORMAP = 0x20;
+    static constexpr U32 WHITE = 0xFFFFFF;
+    static constexpr U32 ROOT_VISUAL = 0x21;
+    static constexpr U32 FIRST_ID = 0x400000;
+
+    U32 id_mask = 0x1FFFFF;
+    U16 max_request_length = 0xFFFF;
+    U8 image_byte_order = 0;
+    U8 depth = 24;
+    U32 visual_id = ROOT_VISUAL;
+    U8 visual_class = 4;
+    std::array<U32, 3> masks = {0xFF0000, 0xFF00, 0xFF};
+};
+
+Bytes setup_reply(const ServerTraits& traits = {});
+
+/// A reply with these bytes after its header, padded, and with a length that fits.
+Bytes reply(U16 sequence, const Bytes& body = {}, U8 detail = 0);
+Bytes x_error(U16 sequence, U8 code);
 
 /// A request as a server sees it.
 struct Sent {
