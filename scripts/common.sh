@@ -32,11 +32,27 @@ need() {
         apt-get install -q -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure PRESET [CMAKE_OPTION...]
+configure() {
+    cmake --preset "$@" --no-warn-unused-cli >/dev/null
+}
+
 # build PRESET [CMAKE_OPTION...]: configures and builds, leaving standard output to the caller.
 build() {
     say "Building $1"
-    cmake --preset "$1" --no-warn-unused-cli --log-level=WARNING "${@:2}" >/dev/null
+    configure "$@"
     cmake --build --preset "$1" >&2
+}
+
+# build_only "TARGET..." [CMAKE_OPTION...]: builds these targets of the release preset. A new build
+# folder gets no tests, and one that has them keeps them.
+build_only() {
+    local targets
+    read -r -a targets <<<"$1"
+    say "Building $1"
+    [[ -f build/release/build.ninja ]] || configure release -DBUILD_TESTING=OFF
+    configure release "${@:2}"
+    cmake --build --preset release --target "${targets[@]}" >&2
 }
 
 # start_xvfb: points DISPLAY at a private X server, and $scratch at a folder, until the script ends.

@@ -61,7 +61,8 @@ constexpr bool key_eq_u32(std::uint32_t a, std::uint32_t b) { return a == b; }
 constexpr bool key_eq_u64(std::uint64_t a, std::uint64_t b) { return a == b; }
 // clang-format on
 
-/// Being transparent, this lets a map with owned texts be searched with a borrowed one.
+// Being transparent, these two let a map with owned texts be searched with a borrowed one.
+
 struct KeyHash {
     using is_transparent = void;
 
@@ -74,8 +75,22 @@ struct KeyHash {
     std::size_t operator()(std::uint64_t key) const { return hash_u64(key); }
 };
 
+struct KeyEqual {
+    using is_transparent = void;
+
+    bool operator()(const std::string& a, const std::string& b) const {
+        return key_eq_string(a, b);
+    }
+    bool operator()(std::string_view a, std::string_view b) const { return key_eq_str(a, b); }
+    bool operator()(RgbKey a, RgbKey b) const { return key_eq_rgb(a, b); }
+    bool operator()(FontKey a, FontKey b) const { return key_eq_font(a, b); }
+    bool operator()(const GcKey& a, const GcKey& b) const { return key_eq_gc(a, b); }
+    bool operator()(std::uint32_t a, std::uint32_t b) const { return key_eq_u32(a, b); }
+    bool operator()(std::uint64_t a, std::uint64_t b) const { return key_eq_u64(a, b); }
+};
+
 template <class Key, class Value>
-using FastHashMap = std::unordered_map<Key, Value, KeyHash, std::equal_to<>>;
+using FastHashMap = std::unordered_map<Key, Value, KeyHash, KeyEqual>;
 
 /// A copy of the value under `key`, which stays good after the map's borrow has ended.
 template <class Key, class Value>

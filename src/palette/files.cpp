@@ -5,6 +5,7 @@
 #include "base/decimal.hpp"
 #include "base/utf8.hpp"
 #include "platform/environment.hpp"
+#include "platform/files.hpp"
 
 namespace wrenfold::files {
 namespace {
@@ -45,7 +46,7 @@ std::int64_t parse_index(std::string_view line) {
 }  // namespace
 
 std::string selection_path() {
-    return platform::env_text(SELECTION_VARIABLE).value_or("/tmp/wrenfold-selection.txt");
+    return platform::env_text(SELECTION_VARIABLE).value_or(std::string(DEFAULT_SELECTION_PATH));
 }
 
 std::string layout_state_path() {
@@ -56,14 +57,13 @@ std::string icons_dir() {
     return platform::env_text("WRENFOLD_ICONS").value_or("/opt/wrenfold/widgets/icons");
 }
 
-platform::Links selection_links() {
-    return platform::env_text(SELECTION_VARIABLE) ? platform::Links::Follow
-                                                  : platform::Links::Refuse;
-}
-
-platform::OsResult<void> write_selection(std::string_view name, std::size_t index) {
+platform::OsResult<void> write_selection(std::string_view name, std::size_t index,
+                                         std::string_view default_path) {
     const std::string text = std::string(name) + "\n" + std::to_string(index) + "\n";
-    return platform::write_file(selection_path(), bytes_of(text), selection_links());
+    if (const auto chosen = platform::env_text(SELECTION_VARIABLE)) {
+        return platform::write_file(*chosen, bytes_of(text), platform::Links::Follow);
+    }
+    return platform::write_file(std::string(default_path), bytes_of(text), platform::Links::Refuse);
 }
 
 std::optional<SelectionRecord> read_selection() {

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.hpp"
+#include "platform/os_error.hpp"
 
 /// Where the palette's files are, and the file through which it publishes the selection.
 namespace wrenfold::files {
+
+inline constexpr std::string_view DEFAULT_SELECTION_PATH = "/tmp/wrenfold-selection.txt";
 
 // Each path is the value of its variable, even an empty one, or else a default. The variable is
 // read on every call.
@@ -17,10 +19,6 @@ namespace wrenfold::files {
 std::string selection_path();     ///< WRENFOLD_SELECTION
 std::string layout_state_path();  ///< WRENFOLD_LAYOUT_STATE
 std::string icons_dir();          ///< WRENFOLD_ICONS
-
-/// The default selection path is a fixed name in a folder that anyone can write, so a symbolic
-/// link there is refused. A path that the user chose is opened as it is.
-platform::Links selection_links();
 
 struct SelectionRecord {
     std::string name;    ///< The first line, untrimmed.
@@ -32,8 +30,10 @@ struct SelectionRecord {
 /// Writes the name and the index on a line each.
 ///
 /// The file is rewritten in place, because other programs watch it; a reader may find it empty for
-/// a moment.
-platform::OsResult<void> write_selection(std::string_view name, std::size_t index);
+/// a moment. A path from WRENFOLD_SELECTION is opened as it is. The default is a fixed name in a
+/// folder that anyone can write, so there a symbolic link is refused.
+platform::OsResult<void> write_selection(std::string_view name, std::size_t index,
+                                         std::string_view default_path = DEFAULT_SELECTION_PATH);
 
 /// Empty when the file is unreadable, empty or not UTF-8.
 std::optional<SelectionRecord> read_selection();

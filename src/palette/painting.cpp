@@ -15,12 +15,12 @@ constexpr Colour SEPARATOR{200, 200, 200};
 constexpr Colour SELECTION{37, 99, 235};
 constexpr Colour MISSING_ICON{220, 38, 38};
 
-/// The whole list is less than 13,000 pixels high, so every position fits.
+/// To the protocol's 16 bits. The whole list is less than 13,000 pixels high.
 std::int16_t coordinate(std::int32_t value) {
     return static_cast<std::int16_t>(value);
 }
 
-/// A triangle of five lines: pointing down while the section is open, else a corner.
+/// A small triangle of ever shorter lines: pointing down while the section is open, else a corner.
 void paint_marker(X11Painter& painter, std::int32_t row_top, bool collapsed) {
     const auto line = [&](std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
         painter.draw_line(coordinate(x1), coordinate(row_top + y1), coordinate(x2),

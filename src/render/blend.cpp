@@ -113,9 +113,9 @@ std::uint32_t blend_one(std::uint32_t destination, std::uint32_t source) {
 }  // namespace
 
 bool has_avx2() {
-    static const bool supported = [] {
+    static const bool supported = []() -> bool {
         __builtin_cpu_init();
-        return static_cast<bool>(__builtin_cpu_supports("avx2"));
+        return __builtin_cpu_supports("avx2");
     }();
     return supported;
 }

@@ -154,10 +154,8 @@ void Canvas::draw_arc(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle1
     for (int32_t i = 0; i <= steps; ++i) {
         const double angle =
             (static_cast<double>(i) / steps * extent + degrees(angle1)) * RADIANS_PER_DEGREE;
-        const auto column =
-            static_cast<int64_t>(std::round(std::cos(angle) * ellipse.rx + ellipse.cx));
-        const auto row =
-            static_cast<int64_t>(std::round(ellipse.cy - std::sin(angle) * ellipse.ry));
+        const int32_t column = round_to_int(std::cos(angle) * ellipse.rx + ellipse.cx);
+        const int32_t row = round_to_int(ellipse.cy - std::sin(angle) * ellipse.ry);
         fill(clip(column, row, 1, 1), colour);
     }
 }

@@ -134,7 +134,7 @@ Ints shade_four(const RowShader<Floats>& shader, std::uint32_t* out, Floats dist
         one.begin_row(background, fill);
         four.begin_row(background, fill);
 
-        const float y = centre_of<float>(row);
+        const auto y = centre_of<float>(row);
         const FadeInterval fade = row_fade(y, style.height);
         std::uint32_t* out = pixels.data() + row * width;
         shade_run(

@@ -188,7 +188,7 @@ Sprite render_gauge(std::int32_t size, float value, std::int32_t thickness, cons
 
     for (std::int32_t row = 0; row < side; ++row) {
         const SpriteRow out(sprite, row);
-        const float y = centre_of<float>(row);
+        const auto y = centre_of<float>(row);
         const auto [disc, hole] = cross_track(dial, y - dial.centre, side);
         for (const Run blank : {Run{0, disc.start}, hole, Run{disc.end, side}}) {
             out.fill(blank, {background, 0});

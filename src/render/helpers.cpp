@@ -3,7 +3,7 @@
 namespace wrenfold::rounded {
 
 std::int32_t scale_opacity(std::int32_t n, double opacity) {
-    return saturate<std::int32_t>(std::round(std::clamp(opacity, 0.0, 1.0) * n));
+    return round_to_int(std::clamp(opacity, 0.0, 1.0) * n);
 }
 
 std::int32_t centred_offset(std::int32_t a, std::int32_t b, Insets insets) {

@@ -48,9 +48,11 @@ Int saturate(Real value) {
 }
 
 /// The one rounding rule: half away from zero, saturating, and 0 for NaN.
-inline std::int32_t round_to_int(float value) {
-    // Adding the largest float below a half, not a half itself, keeps 0.49999997 from reaching 1.
-    return saturate<std::int32_t>(value + std::copysign(0.49999997f, value));
+template <std::floating_point Real>
+std::int32_t round_to_int(Real value) {
+    // Adding a half itself would carry the number just below a half up to 1.
+    constexpr Real JUST_BELOW_HALF = Real{0.5} - std::numeric_limits<Real>::epsilon() / 4;
+    return saturate<std::int32_t>(value + std::copysign(JUST_BELOW_HALF, value));
 }
 
 /// Into 0..1. NaN stays NaN.

@@ -105,28 +105,25 @@ Result<ByteSpan> Connection::exchange(const Request& request, Answer answer) {
 Connection::Outcome Connection::await_last_request(std::optional<std::uint16_t> watched) {
     Outcome outcome;
     transport_.flush();
-    while (completed_ != sent_) {
-        const auto packet = transport_.inbox().take_packet();
-        if (!packet) {
-            if (transport_.failure()) break;
-            transport_.await_input();
-        } else if (packet->front() == REPLY_PACKET) {
-            if (ByteReader(*packet).skip(2).u16() != on_the_wire(sent_)) {
-                transport_.break_off(OUT_OF_RANGE);
-            }
+    while (const auto packet = transport_.await_packet()) {
+        if (packet->front() == REPLY_PACKET) {
+            const std::uint16_t sequence = ByteReader(*packet).skip(2).u16();
+            if (sequence != on_the_wire(sent_)) transport_.break_off(OUT_OF_RANGE);
             outcome.reply = *packet;
-            completed_ = sent_;
-        } else {
-            const Event event = decode_event(*packet);
-            const auto* error = std::get_if<XError>(&event);
-            if (error != nullptr && error->sequence == watched) {
-                outcome.refusal = *error;
-                if (watched == on_the_wire(sent_)) completed_ = sent_;
-            } else {
-                events_.push_back(event);
-            }
+            break;
         }
+        const Event event = decode_event(*packet);
+        const auto* error = std::get_if<XError>(&event);
+        // After a request without a reply comes the marker, which only a broken server refuses.
+        const bool is_last = error != nullptr && watched && error->sequence == on_the_wire(sent_);
+        if (is_last || (error != nullptr && error->sequence == watched)) {
+            outcome.refusal = *error;
+        } else {
+            events_.push_back(event);
+        }
+        if (is_last) break;
     }
+    completed_ = sent_;
     return outcome;
 }
 

@@ -35,7 +35,7 @@ public:
 
     /// Sends, and waits for the reply.
     template <class Reply>
-    Result<Reply> ask(const Query<Reply>& query) {
+    Result<Reply> ask(const Query<Reply>& query) {  // NOLINT(misc-no-recursion): see the source
         auto packet = exchange(query.request, Answer::Reply);
         if (!packet) return std::unexpected(std::move(packet.error()));
         ByteReader reader(*packet);
@@ -69,8 +69,8 @@ private:
     /// Sends a request and waits for its outcome. The reply's bytes last until the next operation.
     Result<ByteSpan> exchange(const Request& request, Answer answer);
 
-    /// Waits until the last request is answered or the transport fails. An X error with the
-    /// `watched` sequence number is the refusal; all others are queued as events.
+    /// Waits until the last request is answered or the transport fails. An X error for the
+    /// `watched` request or a later one is the refusal; all others are queued as events.
     Outcome await_last_request(std::optional<std::uint16_t> watched);
 
     Transport transport_;

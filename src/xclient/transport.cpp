@@ -57,6 +57,14 @@ void Transport::wait_and_receive(platform::Socket::Until until) {
     receive();
 }
 
+std::optional<ByteSpan> Transport::await_packet() {
+    while (!failure_) {
+        if (const auto packet = inbox_.take_packet()) return packet;
+        await_input();
+    }
+    return std::nullopt;
+}
+
 bool Transport::closed_by_server() const {
     return failure_ == SERVER_CLOSED;
 }

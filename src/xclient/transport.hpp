@@ -38,6 +38,9 @@ public:
     /// The same, but blocks until something may have arrived.
     void await_input() { wait_and_receive(platform::Socket::Until::Readable); }
 
+    /// Blocks until the inbox has a whole packet, and takes it. Empty if the stream fails first.
+    std::optional<ByteSpan> await_packet();
+
     Inbox& inbox() { return inbox_; }
 
     const std::optional<std::string>& failure() const { return failure_; }

@@ -9,7 +9,6 @@ namespace wrenfold::x11 {
 namespace {
 
 using namespace test;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Surface, DrawsWhatThePainterWould) {

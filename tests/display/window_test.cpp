@@ -24,6 +24,26 @@ TEST(Window, HasItsPropertiesBeforeItIsMapped) {
     EXPECT_EQ(x.display.stats(), X11Stats{});
 }
 
+TEST(Window, EveryChangeIsFlushedAtOnce) {
+    const std::pair<bool (*)(X11Display&), Op> cases[] = {
+        {[](X11Display& d) { return d.create_window(0, 0, 1, 1, "", 0).has_value(); },
+         Op::CreateGc},
+        {[](X11Display& d) { return d.set_size_hints(1, 1).has_value(); }, Op::ChangeProperty},
+        {[](X11Display& d) { return d.set_title(1, "").has_value(); }, Op::ChangeProperty},
+        {[](X11Display& d) { return d.activate_window(1).has_value(); }, Op::SetInputFocus},
+        {[](X11Display& d) { return d.close_window(1).has_value(); }, Op::SendEvent},
+    };
+    for (const auto& [change, last_request] : cases) {
+        ScriptedServer server;
+        {
+            auto display = open_display(server.display());
+            EXPECT_TRUE(change(display));
+        }
+        server.join();
+        EXPECT_EQ(server.log.take().back().op, last_request);
+    }
+}
+
 TEST(Window, CreationStopsWhereTheIdsRunOut) {
     ScriptedDisplay x({.setup = setup_reply({.id_mask = 1})});
     ASSERT_TRUE(x.display.connection().generate_id());

@@ -47,9 +47,10 @@ TEST(SelectionFile, FollowsALinkOnlyOnAPathThatTheUserChose) {
     const TempDir dir;
     run("ln -s " + dir.write("victim", "precious") + " " + dir.path("link"));
 
-    // The default path is the user's real file, so its rule is tried on another.
+    // The default path is the user's real file, so others stand in for it.
     const ScopedEnv unset("WRENFOLD_SELECTION", std::nullopt);
-    EXPECT_FALSE(platform::write_file(dir.path("link"), {}, selection_links()));
+    EXPECT_TRUE(write_selection("TForm", 491, dir.path("plain")));
+    EXPECT_FALSE(write_selection("TForm", 491, dir.path("link")));
     EXPECT_EQ(dir.read("victim"), "precious");
 
     const ScopedEnv chosen("WRENFOLD_SELECTION", dir.path("link"));

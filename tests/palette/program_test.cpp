@@ -32,6 +32,18 @@ TEST(Program, PassesItsSelfTest) {
     EXPECT_EQ(run("cat " + dir.path("s\u00E9lection")), "XVerticalBar\n562\n");
 }
 
+#ifndef _WIN32
+TEST(Program, DoesNotPrintIntoItsConnectionWhenStandardErrorIsClosed) {
+    ScriptedServer server;
+    const Process palette("sh -c " +
+                          shell_word(palette_command(server.display(), "", "/absent") + " 2>&-"));
+    EXPECT_EQ(palette.wait(), 1);
+    server.join();
+    EXPECT_EQ(server.log.take().back().op, Op::ChangeProperty);
+    EXPECT_EQ(server.log.bytes_left_over(), 0u);
+}
+#endif
+
 TEST(Program, FailsItsSelfTestWhenTheSelectionCannotBeWritten) {
     const Xvfb server;
     const TempDir dir;

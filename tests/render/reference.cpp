@@ -74,7 +74,9 @@ float spline(std::span<const double> samples, int column, int width, int height)
 
 std::int32_t round(float value) {
     if (std::isnan(value)) return 0;
-    return static_cast<std::int32_t>(std::clamp<double>(std::roundf(value), INT32_MIN, INT32_MAX));
+    // Not roundf: MinGW's takes 0.49999997 to 1. In double precision the sum is exact.
+    const double away = std::trunc(static_cast<double>(value) + (value < 0 ? -0.5 : 0.5));
+    return static_cast<std::int32_t>(std::clamp<double>(away, INT32_MIN, INT32_MAX));
 }
 
 Picture box(const rounded::BoxStyle& s) {

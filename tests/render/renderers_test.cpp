@@ -117,7 +117,7 @@ TEST(Chart, EqualsThePlainFormula) {
     for (unsigned seed = 0; seed < 1500; ++seed) {
         Dice dice(seed);
         std::vector<double> samples(static_cast<std::size_t>(dice.between(0, 12)));
-        for (double& sample : samples) sample = dice.wild_float(-0.3f, 1.3f);
+        for (double& sample : samples) sample = static_cast<double>(dice.wild_float(-0.3f, 1.3f));
         const std::tuple input{dice.between(0, 90),
                                dice.between(0, dice.one_in(50) ? 5000 : 90),
                                samples,

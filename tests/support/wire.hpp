@@ -118,6 +118,8 @@ public:
     /// Gives the requests that these bytes complete.
     std::vector<Sent> feed(ByteSpan bytes);
     bool greeted() const { return greeted_; }
+    /// What makes no whole request. Ask only when the feeding has ended.
+    std::size_t bytes_left_over() const { return unparsed_.size(); }
 
     /// The requests since the last call.
     std::vector<Sent> take();

@@ -148,6 +148,13 @@ TEST(Connection, ACountBeyondTheReplyFailsThatRequestAlone) {
     EXPECT_TRUE(connection.ask(get_input_focus()));
 }
 
+TEST(Connection, DoesNotWaitForeverWhenTheServerRefusesWhatCannotFail) {
+    const ScriptedServer server({.on = {{Op::GetInputFocus, refuses(17)}}});
+    auto connection = connect_to(server.display());
+    EXPECT_THAT(connection.confirm(map_window(1)).error().text,
+                testing::StartsWith("X11 error Implementation"));
+}
+
 TEST(Connection, ABrokenStreamIsFinalAndCostsNoMemory) {
     const std::pair<Answer, std::string_view> cases[] = {
         {{{}, true}, CLOSED},

@@ -28,7 +28,7 @@ struct Pictogram {
 
 private:
     static bool is_inside(int x, int y) { return x >= 0 && x < SIZE && y >= 0 && y < SIZE; }
-    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y * SIZE + x); }
+    static std::size_t index(int x, int y) { return static_cast<unsigned>(y * SIZE + x); }
 };
 
 using Sheet = std::map<std::string, Pictogram, std::less<>>;

@@ -18,7 +18,7 @@ struct Owner {
 
 ThreadValues* ThreadValues::current() {
     if (thread_ended) return nullptr;
-    thread_local Owner owner;
+    static thread_local Owner owner;
     return &owner.values;
 }
 

@@ -28,7 +28,12 @@ inline int native(Socket::Handle handle) {
 }
 
 inline int open_stream(int family) {
-    return ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0 || socket > STDERR_FILENO) return socket;
+    // In the place of a closed standard stream it would receive whatever the program prints.
+    const int moved = ::fcntl(socket, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(socket);
+    return moved;
 }
 
 inline bool connect(int socket, const sockaddr& address, socklen_t size) {
