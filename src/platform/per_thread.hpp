@@ -22,7 +22,7 @@ protected:
 };
 
 /// One value for each thread, made on the thread's first use and destroyed when the thread ends,
-/// newest first. Declare it at namespace scope: `constinit PerThread<Counter> HITS;`.
+/// newest first. Declare it at namespace scope: `constexpr PerThread<Counter> HITS;`.
 ///
 /// Use this in place of `thread_local`: under MinGW's GCC 12 the storage of such an object is
 /// freed before its destructor runs.

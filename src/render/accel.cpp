@@ -13,17 +13,19 @@ constexpr PerThread<std::uint64_t> XRENDER_BLITS;
 constexpr PerThread<std::uint64_t> SHM_BLITS;
 constexpr PerThread<std::uint64_t> OTHER_BLITS;
 
-}  // namespace
-
-bool env_disabled_init(std::string_view name) {
-    const auto value = platform::env_text(name);
+bool means_off(const std::optional<std::string>& value) {
     return value == "0" || value == "off";
 }
 
+}  // namespace
+
+bool env_disabled_init(std::string_view name) {
+    return means_off(platform::env_text(name));
+}
+
 AccelMode accel_mode_init() {
-    constexpr std::string_view VARIABLE = "WRENFOLD_ACCEL";
-    if (env_disabled_init(VARIABLE)) return AccelMode::Off;
-    const auto value = platform::env_text(VARIABLE);
+    const auto value = platform::env_text("WRENFOLD_ACCEL");
+    if (means_off(value)) return AccelMode::Off;
     if (value == "xrender") return AccelMode::XRender;
     return value == "shm" ? AccelMode::Shm : AccelMode::Auto;
 }

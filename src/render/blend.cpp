@@ -93,8 +93,8 @@ std::uint32_t blend_one(std::uint32_t destination, std::uint32_t source) {
 /// Blends a multiple of eight pixels.
 [[gnu::target("avx2")]] void blend_groups(std::uint32_t* to, const std::uint32_t* from,
                                           std::size_t count) {
-    // A source that begins with three blocks of nothing but partial alpha is likely to go on so,
-    // and testing it would be wasted.
+    // A source without a uniform group in its first three blocks is likely to go on so, and testing
+    // it would be wasted.
     constexpr std::size_t TRIAL = 3 * BLOCK;
     bool met_uniform = false;
     std::size_t i = 0;

@@ -49,7 +49,8 @@ struct Outline {
 /// What the pixels of a row share.
 struct Row {
     Row(const BoxStyle& style, const Outline& outline, float centre) : y(centre) {
-        const float descent = style.height >= 2 ? clamp01(y / (2 * outline.half_height - 1)) : 0;
+        const float descent =
+            style.height >= 2 ? clamp01(y / static_cast<float>(style.height - 1)) : 0;
         fill = lerp(style.fill_top, style.fill_bottom, descent);
         if (style.border) border = style.border->colour;
         if (style.highlight && y < outline.half_height && y < HIGHLIGHT_ROWS) {

@@ -68,14 +68,15 @@ private:
         const auto spares = guarded->write();
         if (spares->empty()) return {};
 
-        Buffer<T>* best = &spares->front();
+        Buffer<T>* fitting = nullptr;
+        Buffer<T>* largest = &spares->front();
         for (Buffer<T>& spare : *spares) {
-            const bool better = best->capacity() < count ? spare.capacity() >= best->capacity()
-                                                         : spare.capacity() >= count &&
-                                                               spare.capacity() < best->capacity();
-            if (better) best = &spare;
+            const std::size_t capacity = spare.capacity();
+            if (capacity >= largest->capacity()) largest = &spare;
+            if (capacity >= count && (fitting == nullptr || capacity < fitting->capacity()))
+                fitting = &spare;
         }
-        best->swap(spares->back());
+        (fitting != nullptr ? fitting : largest)->swap(spares->back());
         Buffer<T> taken = std::move(spares->back());
         spares->pop_back();
         return taken;

@@ -31,10 +31,12 @@ struct Ellipse {
     double rx, ry, cx, cy;
 };
 
-/// The angles from `start`, which is below 360 degrees, up to but without `end`.
+/// The angles from a start up to, but without, an end. A clockwise slice is kept as its mirror
+/// image.
 struct Slice {
-    Slice(int64_t from, int64_t extent) : whole(std::abs(extent) >= FULL_TURN) {
-        const int64_t first = (std::min(from, from + extent) % FULL_TURN + FULL_TURN) % FULL_TURN;
+    Slice(int64_t from, int64_t extent)
+        : whole(std::abs(extent) >= FULL_TURN), clockwise(extent < 0) {
+        const int64_t first = ((clockwise ? -from : from) % FULL_TURN + FULL_TURN) % FULL_TURN;
         start = degrees(first);
         end = degrees(first + std::abs(extent));
     }
@@ -42,12 +44,13 @@ struct Slice {
     /// Whether it holds the direction (x, y), with y pointing up.
     bool holds(double x, double y) const {
         if (whole) return true;
-        double angle = std::atan2(y, x) * DEGREES_PER_RADIAN;
+        double angle = std::atan2(clockwise ? -y : y, x) * DEGREES_PER_RADIAN;
         if (angle < 0) angle += 360;
         return end <= 360 ? start <= angle && angle < end : angle >= start || angle < end - 360;
     }
 
     bool whole;
+    bool clockwise;
     double start, end;
 };
 

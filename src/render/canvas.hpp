@@ -14,9 +14,10 @@ inline constexpr std::uint32_t CANVAS_BACKGROUND = 0x202020;
 
 /// An image of 0x00RRGGBB pixels in memory, drawn on as the X11 core requests would.
 ///
-/// Everything is clipped first, so any arguments are safe and a huge shape costs no more than the
-/// canvas. An arc lies on the ellipse inside (x, y, w, h); its angles are in 1/64 degree,
-/// counter-clockwise from three o'clock: `angle1` is the start and `angle2` the extent.
+/// Everything is clipped first, so any arguments are safe, and a large shape costs no more than the
+/// canvas (but see `draw_arc`). An arc lies on the ellipse inside (x, y, w, h); its angles are in
+/// 1/64 degree, counter-clockwise from three o'clock: `angle1` is the start and `angle2` the
+/// extent.
 class Canvas {
 public:
     /// See `resize`.

@@ -169,6 +169,7 @@ Crossing cross_track(const Dial& dial, float dy, std::int32_t side) {
     };
     const float reach = dial.half_thickness + 0.5f + SPAN_TOLERANCE;
     const float outer = half_chord(dial.radius + reach);
+    // Where |dx| < dy a pixel is in the gap, and there only the caps give cover.
     const float between_caps = min(dy - SPAN_TOLERANCE, DIAGONAL * dial.radius - reach);
     return {within(outer), within(min(max(half_chord(dial.radius - reach), between_caps), outer))};
 }
@@ -189,11 +190,11 @@ Sprite render_gauge(std::int32_t size, float value, std::int32_t thickness, cons
     for (std::int32_t row = 0; row < side; ++row) {
         const SpriteRow out(sprite, row);
         const auto y = centre_of<float>(row);
-        const auto [disc, hole] = cross_track(dial, y - dial.centre, side);
-        for (const Run blank : {Run{0, disc.start}, hole, Run{disc.end, side}}) {
+        const auto [outer, inner] = cross_track(dial, y - dial.centre, side);
+        for (const Run blank : {Run{0, outer.start}, inner, Run{outer.end, side}}) {
             out.fill(blank, {background, 0});
         }
-        for (const auto [first, end] : {Run{disc.start, hole.start}, Run{hole.end, disc.end}}) {
+        for (const auto [first, end] : {Run{outer.start, inner.start}, Run{inner.end, outer.end}}) {
             shade_run(
                 first, end, usual_colours,
                 [&](std::int32_t x) { return shade_four(four, out, x, y); },

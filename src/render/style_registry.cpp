@@ -78,7 +78,7 @@ Style StyleRegistry::style_named(std::string_view name) {
     return index ? styles[*index] : current();
 }
 
-bool StyleRegistry::load_font(std::string_view name, const FontLoader& loader) {
+bool StyleRegistry::load_font_with(std::string_view name, const FontLoader& loader) {
     const auto index = index_of(styles, name);
     if (!index) return false;
     Style& style = styles[*index];

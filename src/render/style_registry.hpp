@@ -29,9 +29,6 @@ struct Style {
     std::int32_t text_width(std::string_view text) const;
 };
 
-/// Gives the metrics of the core font of a name, if it can be had.
-using FontLoader = std::function<std::optional<x11::FontMetrics>(std::string_view name)>;
-
 /// Styles in the order of their adding, one of which is current. A look-up that finds nothing
 /// gives the current style, or a default `Style` when there is none.
 struct StyleRegistry {
@@ -65,13 +62,21 @@ struct StyleRegistry {
     }
 
     /// Tries the style's own font name, then "fixed", then "helvetica", unless it has a font
-    /// already. Tells whether it has one now.
-    bool load_font(std::string_view name, const FontLoader& loader);
+    /// already. Tells whether it has one now. `loader(font_name)` gives that font's metrics, if it
+    /// can be had.
+    bool load_font(std::string_view name, auto&& loader) {
+        return load_font_with(name, std::ref(loader));
+    }
 
     static std::uint32_t rgb_to_pixel(const Rgb& colour) { return pack(colour); }
 
     std::vector<Style> styles;
     std::size_t current_index = 0;
+
+private:
+    using FontLoader = std::function<std::optional<x11::FontMetrics>(std::string_view)>;
+
+    bool load_font_with(std::string_view name, const FontLoader& loader);
 };
 
 /// The inputs of one `StyleRegistry::add`.

@@ -114,6 +114,8 @@ TEST(Canvas, FillsSlicesFromAnyStartInEitherDirection) {
     }
     EXPECT_EQ(slice(TURN / 8, 64)[2], "...a..") << "the start belongs to the slice";
     EXPECT_EQ(slice(TURN / 8 - 64, 64)[2], "......") << "the end does not";
+    EXPECT_EQ(slice(TURN / 8, -64)[2], "...a..");
+    EXPECT_EQ(slice(TURN / 8 + 64, -64)[2], "......");
 }
 
 TEST(Canvas, StrokesArcsInEitherDirection) {

@@ -131,6 +131,13 @@ TEST(Chart, EqualsThePlainFormula) {
     }
 }
 
+TEST(Chart, StaysExactWhereTheFadeIsLeastAccurate) {
+    // Near the bottom of a tall chart, with a strong fill to magnify the error.
+    const std::tuple input{64,    20'000, std::array{0.1, 0.9}, Gradient{WHITE, WHITE}, Gradient{},
+                           50.0f, 2.0f};
+    EXPECT_TRUE(equals(std::apply(render_line_chart, input), std::apply(reference::chart, input)));
+}
+
 TEST(Chart, PlacesValuesBetweenBaselineAndCeiling) {
     const std::pair<std::vector<double>, float> cases[] = {
         {{0.5, 0.5}, 52}, {{0.25}, 75}, {{}, 98}, {{1.5, 7}, 6}, {{-1, -1}, 98}};

@@ -159,18 +159,21 @@ TEST(StyleRegistry, RemovalLeavesTheIndexUnlessItIsOutOfRange) {
 TEST(StyleRegistry, LoadsAFontOnceWithFallbacks) {
     auto registry = registry_of({"a", "b"});
     registry.styles[1].font_name.clear();
-    std::vector<std::string> asked;
-    const auto loader_with = [&](std::string_view available) {
-        return [&asked, available](std::string_view name) {
+    struct Loader {
+        std::optional<x11::FontMetrics> operator()(std::string_view name) {
             asked.emplace_back(name);
-            return name == available ? std::optional(x11::FontMetrics{9, 3, 7}) : std::nullopt;
-        };
-    };
-    EXPECT_FALSE(registry.load_font("z", loader_with("fixed")));
-    EXPECT_FALSE(registry.load_font("a", loader_with("none")));
-    EXPECT_TRUE(registry.load_font("b", loader_with("fixed")));
-    EXPECT_TRUE(registry.load_font("b", loader_with("none")));
-    EXPECT_THAT(asked, ElementsAre("own", "fixed", "helvetica", "fixed"));
+            return font;
+        }
+
+        std::optional<x11::FontMetrics> font;
+        std::vector<std::string> asked;
+    } loader;
+    EXPECT_FALSE(registry.load_font("z", loader));
+    EXPECT_FALSE(registry.load_font("a", loader));
+    loader.font = {9, 3, 7};
+    EXPECT_TRUE(registry.load_font("b", loader));
+    EXPECT_TRUE(registry.load_font("b", loader));
+    EXPECT_THAT(loader.asked, ElementsAre("own", "fixed", "helvetica", "fixed"));
     EXPECT_EQ(registry.style_named("a").text_width("caf\u00E9s"), 40);
     EXPECT_EQ(registry.style_named("b").text_width("caf\u00E9s"), 35);
 }
