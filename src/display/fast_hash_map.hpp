@@ -30,8 +30,11 @@ struct GcKey {
     bool operator==(const GcKey&) const = default;
 };
 
+inline std::uint64_t hash_str(std::string_view text) {
+    return FastHasher{}.write_str(text).finish();
+}
+
 // clang-format off
-inline std::uint64_t hash_str(std::string_view text) { return FastHasher{}.write_str(text).finish(); }
 inline std::uint64_t hash_string(const std::string& text) { return hash_str(text); }
 constexpr std::uint64_t hash_u32(std::uint32_t key) { return FastHasher{}.write_u32(key).finish(); }
 constexpr std::uint64_t hash_u64(std::uint64_t key) { return FastHasher{}.write_u64(key).finish(); }

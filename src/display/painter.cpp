@@ -23,6 +23,11 @@ std::vector<Item>& items_of(std::optional<DrawBatch>& batch) {
     return *items;
 }
 
+template <class Item>
+bool has_room(std::optional<DrawBatch>& batch, DrawBatch::Style style) {
+    return batch && batch->style == style && items_of<Item>(batch).size() < DrawBatch::LIMIT;
+}
+
 xclient::Request request_for(std::optional<DrawBatch>& batch, WindowId window, GcId gc) {
     using namespace xclient;
     switch (batch->style.kind) {
@@ -54,18 +59,20 @@ inline DrawBatch::Style X11Painter::begin_call(Kind kind, Colour colour) {
     return {kind, display.pixel_or_zero(colour), is_stroked(kind) ? line_width : 1};
 }
 
+// Out of line, so that what runs for every shape is small enough to be inlined.
 template <class Item>
-inline void X11Painter::batch_room(const DrawBatch::Style& style) {
-    if (const auto pending = pending_.write(); *pending && (*pending)->style == style &&
-                                               items_of<Item>(*pending).size() < DrawBatch::LIMIT) {
-        return;
-    }
+[[gnu::noinline]] void X11Painter::start_batch(DrawBatch::Style style) {
     flush_batch();
     pending_.write()->emplace(style, std::exchange(*spare<Item>().write(), {}));
 }
 
 template <class Item>
-inline void X11Painter::queue(Kind kind, Colour colour, Item item) {
+inline void X11Painter::batch_room(DrawBatch::Style style) {
+    if (!has_room<Item>(*pending_.write(), style)) start_batch<Item>(style);
+}
+
+template <class Item>
+[[gnu::always_inline]] inline void X11Painter::queue(Kind kind, Colour colour, Item item) {
     batch_room<Item>(begin_call(kind, colour));
     items_of<Item>(*pending_.write()).push_back(item);
 }

@@ -100,7 +100,9 @@ private:
 
     /// Sees to it that the pending batch has this style and is not full.
     template <class Item>
-    void batch_room(const DrawBatch::Style& style);
+    void batch_room(DrawBatch::Style style);
+    template <class Item>
+    void start_batch(DrawBatch::Style style);
 
     template <class Item>
     Guarded<std::vector<Item>>& spare();

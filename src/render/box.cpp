@@ -97,7 +97,8 @@ Shade<Real> shade(const BoxStyle& style, const Outline& outline, const Row& row,
     return result;
 }
 
-/// Whether `paint_by_bands` gives the same pixels as `paint_each_pixel`.
+/// Whether `paint_by_bands` gives the same pixels as `paint_each_pixel`. It needs colours that fit
+/// the four lanes, and straight edges on which a pixel is wholly border or wholly fill.
 bool is_usual(const BoxStyle& style, const Sprite& sprite) {
     const Border border = style.border.value_or(Border{});
     return std::max({sprite.width, sprite.height, border.width}) < EXACT_SIZE &&
