@@ -23,8 +23,7 @@ std::string report(std::string_view verdict, int passed) {
 TEST(Program, PassesItsSelfTest) {
     const Xvfb server;
     const TempDir dir;
-    const Process palette("LC_ALL=C.UTF-8 " +
-                          palette_command(server.display(), dir.path("s\u00E9lection")) +
+    const Process palette(palette_command(server.display(), dir.path("s\u00E9lection")) +
                           " --selftest-not ignored --selftest");
     EXPECT_EQ(palette.wait(), 0);
     EXPECT_EQ(palette.out(), report("OK", 563));
