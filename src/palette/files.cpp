@@ -10,12 +10,22 @@
 namespace wrenfold::files {
 namespace {
 
-constexpr std::string_view SELECTION_VARIABLE = "WRENFOLD_SELECTION";
-
 /// Unicode's White_Space characters.
 constexpr std::u32string_view WHITE_SPACE =
     U"\t\n\v\f\r \x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
     U"\u200A\u2028\u2029\u202F\u205F\u3000";
+
+struct Location {
+    std::string path;
+    platform::Accept accept;
+};
+
+Location selection_location(std::string_view default_path) {
+    if (const auto chosen = platform::env_text("WRENFOLD_SELECTION")) {
+        return {*chosen, platform::Accept::Anything};
+    }
+    return {std::string(default_path), platform::Accept::RegularFile};
+}
 
 /// Takes the first line off the text, and gives it without its LF or CR LF.
 std::string_view take_line(std::string_view& text) {
@@ -46,7 +56,7 @@ std::int64_t parse_index(std::string_view line) {
 }  // namespace
 
 std::string selection_path() {
-    return platform::env_text(SELECTION_VARIABLE).value_or(std::string(DEFAULT_SELECTION_PATH));
+    return selection_location(DEFAULT_SELECTION_PATH).path;
 }
 
 std::string layout_state_path() {
@@ -60,14 +70,13 @@ std::string icons_dir() {
 platform::OsResult<void> write_selection(std::string_view name, std::size_t index,
                                          std::string_view default_path) {
     const std::string text = std::string(name) + "\n" + std::to_string(index) + "\n";
-    if (const auto chosen = platform::env_text(SELECTION_VARIABLE)) {
-        return platform::write_file(*chosen, bytes_of(text), platform::Links::Follow);
-    }
-    return platform::write_file(std::string(default_path), bytes_of(text), platform::Links::Refuse);
+    const auto [path, accept] = selection_location(default_path);
+    return platform::write_file(path, bytes_of(text), accept);
 }
 
-std::optional<SelectionRecord> read_selection() {
-    const auto file = platform::read_file(selection_path());
+std::optional<SelectionRecord> read_selection(std::string_view default_path) {
+    const auto [path, accept] = selection_location(default_path);
+    const auto file = platform::read_file(path, accept);
     return file ? parse_selection(text_of(*file)) : std::nullopt;
 }
 

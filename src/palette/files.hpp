@@ -31,12 +31,13 @@ struct SelectionRecord {
 ///
 /// The file is rewritten in place, because other programs watch it; a reader may find it empty for
 /// a moment. A path from WRENFOLD_SELECTION is opened as it is. The default is a fixed name in a
-/// folder that anyone can write, so there a symbolic link is refused.
+/// folder that anyone can write, so there only a regular file is accepted, and no symbolic link.
 platform::OsResult<void> write_selection(std::string_view name, std::size_t index,
                                          std::string_view default_path = DEFAULT_SELECTION_PATH);
 
-/// Empty when the file is unreadable, empty or not UTF-8.
-std::optional<SelectionRecord> read_selection();
+/// Empty when the file is not accepted for the same reason, or is unreadable, empty or not UTF-8.
+std::optional<SelectionRecord> read_selection(
+    std::string_view default_path = DEFAULT_SELECTION_PATH);
 std::optional<SelectionRecord> parse_selection(std::string_view text);
 
 __extension__ using Nanoseconds = unsigned __int128;

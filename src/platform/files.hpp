@@ -10,10 +10,12 @@
 /// Whole-file operations. Paths are UTF-8, and contents are bytes with no line-end translation.
 namespace wrenfold::platform {
 
-/// What to do when the last component of a path is a symbolic link.
-enum class Links {
-    Follow,
-    Refuse,  ///< For a fixed name in a folder that other users can write. POSIX only.
+/// What a path may name.
+enum class Accept {
+    Anything,
+    /// For a fixed name in a folder that other users can write: a symbolic link, a pipe or a device
+    /// fails at once. POSIX only.
+    RegularFile,
 };
 
 /// A time counted from 1970-01-01 00:00:00 UTC.
@@ -22,10 +24,11 @@ struct FileTime {
     std::uint32_t nanoseconds;  ///< Added to the seconds; below one second.
 };
 
-OsResult<Bytes> read_file(const std::string& path);
+OsResult<Bytes> read_file(const std::string& path, Accept accept = Accept::Anything);
 
 /// Creates the file, or truncates it in place, and writes the content.
-OsResult<void> write_file(const std::string& path, ByteSpan content, Links links = Links::Follow);
+OsResult<void> write_file(const std::string& path, ByteSpan content,
+                          Accept accept = Accept::Anything);
 
 OsResult<FileTime> modification_time(const std::string& path);
 

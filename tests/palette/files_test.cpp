@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "palette/selftest.hpp"
 #include "support/environment.hpp"
 #include "support/process.hpp"
@@ -43,19 +45,30 @@ TEST(SelectionFile, IsRewrittenInPlace) {
 }
 
 #ifndef _WIN32
-TEST(SelectionFile, FollowsALinkOnlyOnAPathThatTheUserChose) {
+TEST(SelectionFile, MustBeARegularFileUnlessTheUserChoseThePath) {
     const TempDir dir;
     run("ln -s " + dir.write("victim", "precious") + " " + dir.path("link"));
+    run("mkfifo " + dir.path("pipe"));
 
     // The default path is the user's real file, so others stand in for it.
     const ScopedEnv unset("WRENFOLD_SELECTION", std::nullopt);
     EXPECT_TRUE(write_selection("TForm", 491, dir.path("plain")));
-    EXPECT_FALSE(write_selection("TForm", 491, dir.path("link")));
+    EXPECT_EQ(read_selection(dir.path("plain")), (SelectionRecord{"TForm", 491}));
+    for (const auto& trap : {dir.path("link"), dir.path("pipe"), std::string("/dev/null")}) {
+        EXPECT_FALSE(write_selection("TForm", 491, trap)) << trap;
+        EXPECT_EQ(read_selection(trap), std::nullopt) << trap;
+    }
     EXPECT_EQ(dir.read("victim"), "precious");
+
+    // With its other end held, a pipe opens at once.
+    std::fstream other_end(dir.path("pipe"));
+    EXPECT_EQ(write_selection("TForm", 491, dir.path("pipe")).error().message(),
+              "No such device or address (os error 6)");
 
     const ScopedEnv chosen("WRENFOLD_SELECTION", dir.path("link"));
     EXPECT_TRUE(write_selection("TForm", 491));
     EXPECT_EQ(dir.read("victim"), "TForm\n491\n");
+    EXPECT_EQ(read_selection(), (SelectionRecord{"TForm", 491}));
 }
 #endif
 

@@ -29,7 +29,7 @@ struct File {
 
 }  // namespace
 
-OsResult<Bytes> read_file(const std::string& path) {
+OsResult<Bytes> read_file(const std::string& path, Accept /*accept*/) {
     const File file(path, GENERIC_READ, OPEN_EXISTING);
     if (!file.is_open()) return std::unexpected(OsError::last());
     Bytes content;
@@ -44,7 +44,7 @@ OsResult<Bytes> read_file(const std::string& path) {
     }
 }
 
-OsResult<void> write_file(const std::string& path, ByteSpan content, Links /*links*/) {
+OsResult<void> write_file(const std::string& path, ByteSpan content, Accept /*accept*/) {
     const File file(path, GENERIC_WRITE, CREATE_ALWAYS);
     if (!file.is_open()) return std::unexpected(OsError::last());
     while (!content.empty()) {
