@@ -87,7 +87,7 @@ void paint_with_xlib(const XlibWindow& xlib, const palette::PaletteState& state)
         if (row.header) {
             band(top, row.height, catalog::SECTION_COLOURS[row.section].packed());
             xlib.set_colour(0xFFFFFF);
-            for (int i = 0; i < 5; ++i) xlib.draw_line(10 + i, top + 9 + i, 18 - i, top + 9 + i);
+            for (int i = 0; i < 5; ++i) xlib.draw_line(10 + i, top + 9 + i, 19 - i, top + 9 + i);
             xlib.draw_text(26, top + 18,
                            std::string(catalog::SECTION_NAMES[row.section]) + "  (" +
                                std::to_string(catalog::SECTION_COUNTS[row.section]) + ")");

@@ -26,11 +26,12 @@ void paint_marker(X11Painter& painter, std::int32_t row_top, bool collapsed) {
         painter.draw_line(coordinate(x1), coordinate(row_top + y1), coordinate(x2),
                           coordinate(row_top + y2), WHITE);
     };
+    // Each line ends one pixel past the marker, since the server leaves out the last.
     for (std::int32_t i = 0; i < 5; ++i) {
         if (collapsed) {
-            line(10 + i, 9, 10 + i, 17 - i);
+            line(10 + i, 9, 10 + i, 18 - i);
         } else {
-            line(10 + i, 9 + i, 18 - i, 9 + i);
+            line(10 + i, 9 + i, 19 - i, 9 + i);
         }
     }
 }

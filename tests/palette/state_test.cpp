@@ -107,18 +107,25 @@ TEST(Painting, WritesEachTextOnItsBaseline) {
 
 TEST(Painting, MarksOpenAndCollapsedSections) {
     LocalPalette palette;
-    EXPECT_THAT(as_text(part_of(palette, {10, 39, 9, 5})), ElementsAre("........?",  //
-                                                                       "?......??",  //
-                                                                       "??....???",  //
-                                                                       "???..????",  //
-                                                                       "?????????"));
     palette.state.collapsed[0] = true;
-    EXPECT_THAT(as_text(part_of(palette, {10, 42, 6, 6})), ElementsAre(".....?",  //
-                                                                       "....??",  //
-                                                                       "...???",  //
-                                                                       "..????",  //
-                                                                       ".?????",  //
-                                                                       "??????"));
+    EXPECT_THAT(as_text(part_of(palette, {9, 30 + 8, 7, 11})), ElementsAre("???????",  //
+                                                                           "?.....?",  //
+                                                                           "?.....?",  //
+                                                                           "?.....?",  //
+                                                                           "?.....?",  //
+                                                                           "?.....?",  //
+                                                                           "?....??",  //
+                                                                           "?...???",  //
+                                                                           "?..????",  //
+                                                                           "?.?????",  //
+                                                                           "???????"));
+    EXPECT_THAT(as_text(part_of(palette, {9, 56 + 8, 11, 7})), ElementsAre("???????????",  //
+                                                                           "?.........?",  //
+                                                                           "??.......??",  //
+                                                                           "???.....???",  //
+                                                                           "????...????",  //
+                                                                           "?????.?????",  //
+                                                                           "???????????"));
 }
 
 TEST(Painting, ScrolledRowsPassBeneathTheTopBar) {
