@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <unordered_set>
+#include <vector>
 
 namespace wrenfold::x11 {
 namespace {
 
+constexpr int LEVELS = 256;
 constexpr int CHANGED_MILLILEVELS = 31'000;
 constexpr int NEAR_LEVELS = 10;
 constexpr int WHITE_FROM = 250;
@@ -40,19 +41,24 @@ BackgroundStats RgbImage::background_stats() const {
     const std::size_t count = pixel_count();
     if (count == 0) return {0, 0, 0.0};
 
-    std::array<std::uint64_t, 256> histogram{};
+    std::array<std::uint64_t, LEVELS> histogram{};
     for (std::size_t i = 0; i < count; ++i) {
         const auto [r, g, b] = pixel(i);
         ++histogram[static_cast<std::size_t>(millilevels(r, g, b) / 1000)];
     }
-    const auto* background = &*std::max_element(histogram.rbegin(), histogram.rend());
+    const auto at_level = [&](int level) { return histogram[static_cast<std::size_t>(level)]; };
+
+    int background = 0;
+    for (int level = 1; level < LEVELS; ++level) {
+        if (at_level(level) >= at_level(background)) background = level;
+    }
 
     std::uint64_t far_count = 0;
-    for (const std::uint64_t& level : histogram) {
-        if (std::abs(&level - background) > NEAR_LEVELS) far_count += level;
+    for (int level = 0; level < LEVELS; ++level) {
+        if (std::abs(level - background) > NEAR_LEVELS) far_count += at_level(level);
     }
     return {far_count, count,
-            static_cast<double>(*background) * 100.0 / static_cast<double>(count)};
+            static_cast<double>(at_level(background)) * 100.0 / static_cast<double>(count)};
 }
 
 std::uint64_t RgbImage::count_non_white() const {
@@ -65,12 +71,16 @@ std::uint64_t RgbImage::count_non_white() const {
 }
 
 std::uint64_t RgbImage::count_distinct_colours() const {
-    std::unordered_set<std::uint32_t> seen;
+    // One bit for each colour: an image could be chosen to collide in a hash set.
+    std::vector<bool> seen(std::size_t{1} << 24);
+    std::uint64_t distinct = 0;
     const std::size_t count = pixel_count();
-    for (std::size_t i = 0; i < count && seen.size() < MAX_DISTINCT_COLOURS; ++i) {
-        seen.insert(pixel(i).packed());
+    for (std::size_t i = 0; i < count && distinct < MAX_DISTINCT_COLOURS; ++i) {
+        const std::uint32_t colour = pixel(i).packed();
+        distinct += !seen[colour];
+        seen[colour] = true;
     }
-    return seen.size();
+    return distinct;
 }
 
 }  // namespace wrenfold::x11
