@@ -4,8 +4,9 @@
 
 namespace wrenfold::platform {
 
-/// Write the bytes as they are, at once; a line feed stays one byte on Windows too.
-/// A failure to write is not reported, but a closed pipe raises SIGPIPE as usual.
+/// Write UTF-8 text at once. A Windows console gets it as wide text; all else gets the bytes as
+/// they are, so a line feed stays one byte on Windows too. A failure to write is not reported, but
+/// a closed pipe raises SIGPIPE as usual.
 void print_out(std::string_view text);
 void print_err(std::string_view text);
 

@@ -62,6 +62,7 @@ TEST(Program, PrintsOneLineWhenItCannotOpenItsWindow) {
     const ScriptedServer without_fonts({.on = {{Op::OpenFont, refuses(15)}}});
     const std::pair<std::string, std::string> cases[] = {
         {PALETTE_COMMAND, "$DISPLAY variable not set and no value was provided explicitly"},
+        {palette_command("J\u00FCrgen", ""), "Failed to parse value 'J\u00FCrgen'"},
         {palette_command(nobody_listens, ""), xclient::connect(nobody_listens).error().text},
         {palette_command(without_fonts.display(), ""),
          "X11 error Name (code 15, sequence 6, bad value 0, minor opcode 0, major opcode 0, "
@@ -73,6 +74,13 @@ TEST(Program, PrintsOneLineWhenItCannotOpenItsWindow) {
         EXPECT_EQ(palette.err(), "tessel-palette: " + text + "\n");
         EXPECT_EQ(palette.out(), "");
     }
+}
+
+TEST(Program, ShowsNonAsciiTextOnATerminal) {
+    const Process terminal("script -qec " + shell_word(palette_command("J\u00FCrgen", "")) +
+                           " /dev/null");
+    EXPECT_EQ(terminal.wait(), 1);
+    EXPECT_THAT(terminal.out(), testing::HasSubstr("'J\u00FCrgen'"));
 }
 
 TEST(Program, NeedsEveryIconButFifteenOfTheOptionalOnes) {
