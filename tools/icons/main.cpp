@@ -36,7 +36,8 @@ Pictogram pictogram_for(const catalog::WidgetInfo& widget, const Sheet& sheet, u
 }
 
 /// The widget's icon, with the first accent that makes it differ from those in `drawn`.
-Bytes draw_icon(const catalog::WidgetInfo& widget, const Sheet& sheet, std::set<Bytes>& drawn) {
+Bytes draw_icon(const catalog::WidgetInfo& widget, const Sheet& sheet,
+                std::set<std::string>& drawn) {
     const Colour colour = catalog::SECTION_COLOURS[widget.section];
     for (const auto& [word, accent] : NAMED_ACCENTS) {
         if (widget.name.contains(word))
@@ -47,7 +48,7 @@ Bytes draw_icon(const catalog::WidgetInfo& widget, const Sheet& sheet, std::set<
     for (const Colour accent :
          is_light(colour) ? Accents(ACCENTS_ON_LIGHT) : Accents(ACCENTS_ON_DARK)) {
         Bytes icon = tile_icon(pictogram_for(widget, sheet, attempt++), colour, accent);
-        if (drawn.insert(icon).second) return icon;
+        if (drawn.emplace(text_of(icon)).second) return icon;
     }
     fatal(std::string(widget.name) + " would look like another widget; give it another pictogram");
 }
@@ -62,7 +63,7 @@ int draw_icons(const std::string& sheet_path, const std::string& directory) {
     if (!text) return report(sheet_path, text.error());
     const Sheet sheet = parse_sheet(std::string(text_of(*text)));
 
-    std::set<Bytes> drawn;
+    std::set<std::string> drawn;
     for (const auto& widget : catalog::WIDGET_CATALOGUE) {
         const std::string path = platform::join_path(directory, std::string(widget.name) + ".ico");
         const auto written = platform::write_file(path, draw_icon(widget, sheet, drawn));
