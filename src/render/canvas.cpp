@@ -105,10 +105,11 @@ void Canvas::test_pattern() {
     const auto ramp = [](int32_t position, int32_t size) {
         return static_cast<int32_t>(position * 255.0 / std::max(size - 1, 1));
     };
-    for (int32_t y = 0; y < height_; ++y) {
-        for (int32_t x = 0; x < width_; ++x) {
-            pixels_[index(x, y)] = pack(Rgb{ramp(x, width_), ramp(y, height_), 100});
-        }
+    // The top row has no green. Each other row is a copy of it with its own green added.
+    const auto top = pixels().first(static_cast<std::size_t>(width_));
+    for (int32_t x = 0; x < width_; ++x) top[index(x, 0)] = pack(Rgb{ramp(x, width_), 0, 100});
+    for (int32_t y = 1; y < height_; ++y) {
+        lanes::copy_with_bits(top, pack(Rgb{0, ramp(y, height_), 0}), &pixels_[index(0, y)]);
     }
 }
 

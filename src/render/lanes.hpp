@@ -156,6 +156,15 @@ inline std::int32_t count(std::span<const std::uint32_t> pixels, std::uint32_t v
     return matches[0] + matches[1] + matches[2] + matches[3];
 }
 
+/// Copies pixels, and sets the bits of `mask` in each copy.
+inline void copy_with_bits(std::span<const std::uint32_t> from, std::uint32_t mask,
+                           std::uint32_t* to) {
+    std::size_t i = 0;
+    for (; i + 4 <= from.size(); i += 4)
+        store(to + i, load<Ints>(&from[i]) | static_cast<int>(mask));
+    for (; i < from.size(); ++i) to[i] = from[i] | mask;
+}
+
 /// Covers the columns `first` to `end` - 1 with `shade_four(x)`, which gives the lanes that it is
 /// sure of. The other lanes are left to `shade_one(x)`, and so is a whole run that is too short or
 /// not `wide`.

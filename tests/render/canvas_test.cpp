@@ -57,10 +57,13 @@ void walk_rings(Canvas& canvas, int x, int y, int w, int h, int width) {
 TEST(Canvas, ClampsItsSizeAndStartsOverOnResize) {
     Canvas canvas(0, -5);
     EXPECT_THAT(canvas.pixels(), ElementsAre(0x202020));
-    canvas.resize(3, 2);
     canvas.test_pattern();
-    EXPECT_THAT(canvas.pixels(),
-                ElementsAre(0x000064, 0x7F0064, 0xFF0064, 0x00FF64, 0x7FFF64, 0xFFFF64));
+    EXPECT_THAT(canvas.pixels(), ElementsAre(0x000064));
+    canvas.resize(5, 3);
+    canvas.test_pattern();
+    EXPECT_THAT(canvas.pixels(), ElementsAre(0x000064, 0x3F0064, 0x7F0064, 0xBF0064, 0xFF0064,  //
+                                             0x007F64, 0x3F7F64, 0x7F7F64, 0xBF7F64, 0xFF7F64,  //
+                                             0x00FF64, 0x3FFF64, 0x7FFF64, 0xBFFF64, 0xFFFF64));
     canvas.resize(7, 5);
     EXPECT_EQ(canvas.count_colour(CANVAS_BACKGROUND), 35u);
     canvas.clear(1);
