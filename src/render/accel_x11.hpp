@@ -23,6 +23,9 @@ using xclient::render::PictureId;
 /// draw it by other means: so it is without RENDER, on a screen not of depth 24, and for a
 /// position or size beyond 16 bits.
 ///
+/// One failed upload switches RENDER off for the display: every later draw there gives false, for
+/// small sprites too. A sprite too large for one request does that, such as 2048 x 2048 on Xvfb.
+///
 /// The pixels are uploaded once for each `key`, which must always stand for the same image. After
 /// that a draw is one request, sent with the painter's next `present`.
 bool draw_sprite(x11::X11Painter& painter, std::int32_t x, std::int32_t y, const Sprite& sprite,

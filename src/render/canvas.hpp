@@ -22,6 +22,9 @@ class Canvas {
 public:
     /// See `resize`.
     Canvas(std::int32_t w, std::int32_t h) { resize(w, h); }
+    /// Moving copies too, so that no canvas is ever left without its pixels.
+    Canvas(const Canvas&) = default;
+    Canvas& operator=(const Canvas&) = default;
 
     /// Starts over with `CANVAS_BACKGROUND`. Each side is at least 1. Beyond 2^26 pixels, rows are
     /// dropped from the bottom, and a single row is cut to that length.

@@ -81,12 +81,15 @@ Style StyleRegistry::style_named(std::string_view name) {
 bool StyleRegistry::load_font_with(std::string_view name, const FontLoader& loader) {
     const auto index = index_of(styles, name);
     if (!index) return false;
-    Style& style = styles[*index];
+    Style style = styles[*index];  // A copy, since the loader may add or remove styles.
     const std::string_view candidates[] = {style.font_name, "fixed", "helvetica"};
     for (const std::string_view candidate : candidates) {
         if (!style.font && !candidate.empty()) style.font = loader(candidate);
     }
-    return style.font.has_value();
+    const auto index_now = index_of(styles, style.name);
+    if (!style.font || !index_now) return false;
+    styles[*index_now].font = style.font;
+    return true;
 }
 
 bool StylePresetList::select(std::string_view name) {

@@ -63,7 +63,7 @@ struct StyleRegistry {
 
     /// Tries the style's own font name, then "fixed", then "helvetica", unless it has a font
     /// already. Tells whether it has one now. `loader(font_name)` gives that font's metrics, if it
-    /// can be had.
+    /// can be had; it may add and remove styles.
     bool load_font(std::string_view name, auto&& loader) {
         return load_font_with(name, std::ref(loader));
     }

@@ -46,6 +46,7 @@ const Theme* theme_by_name(std::string_view name);
 /// Only the first call of a process has any effect, on whichever thread it comes. The theme must
 /// last as long as the process.
 void set_active_theme(const Theme& theme);
+void set_active_theme(const Theme&& temporary) = delete;
 
 /// Null until one is set.
 const Theme* active_theme();

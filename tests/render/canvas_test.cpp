@@ -73,6 +73,13 @@ TEST(Canvas, ClampsItsSizeAndStartsOverOnResize) {
     EXPECT_EQ(std::pair(canvas.width(), canvas.height()), std::pair(65536, 1024));
 }
 
+TEST(Canvas, KeepsItsPixelsWhenMovedFrom) {
+    Canvas canvas(3, 2);
+    std::vector<Canvas> others;
+    others.push_back(std::move(canvas));
+    EXPECT_THAT(as_text(canvas), ElementsAre("...", "..."));  // NOLINT(bugprone-use-after-move)
+}
+
 TEST(Canvas, ClippedLinesAndOutlinesEqualTheWalkedOnes) {
     for (unsigned seed = 0; seed < 5000; ++seed) {
         Dice dice(seed);

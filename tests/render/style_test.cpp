@@ -46,6 +46,10 @@ TEST(Themes, AreFoundByExactNameAndListed) {
     EXPECT_THAT(help, testing::EndsWith(" (light)\n"));
 }
 
+template <class T>
+constexpr bool CAN_BE_ACTIVE = requires { set_active_theme(std::declval<T>()); };
+static_assert(CAN_BE_ACTIVE<Theme&> && !CAN_BE_ACTIVE<Theme>, "a temporary would dangle");
+
 TEST(Themes, TheFirstActiveOneStaysAndRecoloursNewStyles) {
     test::in_fresh_process([] {
         auto before = registry_of({"dark"});
@@ -176,6 +180,21 @@ TEST(StyleRegistry, LoadsAFontOnceWithFallbacks) {
     EXPECT_THAT(loader.asked, ElementsAre("own", "fixed", "helvetica", "fixed"));
     EXPECT_EQ(registry.style_named("a").text_width("caf\u00E9s"), 40);
     EXPECT_EQ(registry.style_named("b").text_width("caf\u00E9s"), 35);
+}
+
+TEST(StyleRegistry, ALoaderMayAddAndRemoveStyles) {
+    auto registry = registry_of({"a", "b", "c"});
+    const auto meddler = [&](std::string_view) {
+        registry.remove(registry.style_at(0).name);
+        for (int i = 0; i < 100; ++i) registry.add_two_colour("new", {}, {}, 0, 1, "");
+        return x11::FontMetrics{9, 3, 7};
+    };
+    EXPECT_TRUE(registry.load_font(registry.styles[1].name, meddler));
+    EXPECT_EQ(registry.style_named("b").font, (x11::FontMetrics{9, 3, 7}));
+    EXPECT_EQ(registry.style_named("c").font, std::nullopt);
+
+    registry.remove("b");
+    EXPECT_FALSE(registry.load_font("c", meddler)) << "the style itself has gone";
 }
 
 TEST(StylePresets, AreSelectedByExactName) {
