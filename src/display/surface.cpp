@@ -1,6 +1,7 @@
 #include "display/surface.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace wrenfold::x11 {
 namespace {

@@ -107,7 +107,11 @@ bool is_usual(const BoxStyle& style, const Sprite& sprite) {
                           style.highlight.value_or(Rgb{}), style.background, style.shadow_colour});
 }
 
-/// How a box's columns, or its rows, fall into runs. A run that is empty saves no work.
+/// How a box's columns, or its rows, fall into runs.
+///
+/// The painters work on what lies before a run and what lies after it, so an empty run must still
+/// lie at a column of the row. It lies at `visible.start`: all that is visible then comes after it,
+/// and it is too far left to pass for a centred run, around which a row is mirrored.
 struct Bands {
     Run visible;  ///< Outside it there is only background.
     Run equal;    ///< Clear of the corners and the border, and so shaded alike.

@@ -9,6 +9,7 @@
 #include "base/guarded.hpp"
 #include "platform/per_thread.hpp"
 #include "render/buffer.hpp"
+#include "render/run.hpp"
 
 /// Each thread's spare buffers, thanks to which steady rendering allocates nothing.
 namespace wrenfold::rounded {
@@ -83,14 +84,6 @@ private:
     }
 
     platform::PerThread<Guarded<std::vector<Buffer<T>>>> spares_;
-};
-
-/// The columns `start` to `end` - 1 of a row.
-struct Run {
-    std::int32_t start;
-    std::int32_t end;
-
-    bool operator==(const Run&) const = default;
 };
 
 inline constexpr BufferPool<std::uint32_t> PIXEL_POOL;

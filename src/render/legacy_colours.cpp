@@ -1,3 +1,5 @@
+#include "render/legacy_colours.hpp"
+
 #include <algorithm>
 #include <utility>
 

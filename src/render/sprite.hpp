@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/buffer_pool.hpp"
+#include "render/run.hpp"
 
 namespace wrenfold::rounded {
 

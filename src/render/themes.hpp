@@ -55,8 +55,4 @@ const Theme* active_theme();
 /// option and the variable that the heading names.
 std::string themes_help();
 
-/// The active theme's counterpart of a grey or of one of the toolkit's older fixed colours.
-/// Other colours, the theme's own among them, stay as they are, and so do all without a theme.
-Rgb map_legacy_colour(const Rgb& colour);
-
 }  // namespace wrenfold::style

@@ -78,22 +78,21 @@ Result<void> Connection::send(const Request& request) {
 }
 
 Result<void> Connection::confirm(const Request& request) {
-    auto outcome = exchange(request, Answer::None);
+    auto outcome = exchange(request, Wait::Confirmation);
     if (!outcome) return std::unexpected(std::move(outcome.error()));
     return {};
 }
 
-Result<ByteSpan> Connection::exchange(const Request& request, Answer answer) {
+Result<ByteSpan> Connection::exchange(const Request& request, Wait wait) {
     // GetInputFocus cannot fail, and its reply shows that all before it is done. Catching up here,
     // and not every 65,536 requests, keeps such round trips out of steady drawing.
     const Request marker = get_input_focus().request;
-    if (sent_ - completed_ >= UNAMBIGUOUS_SPAN && send(marker)) await_last_request(std::nullopt);
+    if (sent_ - completed_ >= UNAMBIGUOUS_SPAN && send(marker)) await_last_request(Wait::CatchUp);
 
     if (auto sent = send(request); !sent) return std::unexpected(std::move(sent.error()));
-    const std::uint16_t sequence = on_the_wire(sent_);
-    if (answer == Answer::None) std::ignore = send(marker);
+    if (wait == Wait::Confirmation) std::ignore = send(marker);
 
-    const auto [reply, refusal] = await_last_request(sequence);
+    const auto [reply, refusal] = await_last_request(wait);
     if (refusal) {
         const auto& owner = extensions_[std::to_underlying(request.extension)];
         return fail(Kind::Reply, describe(*refusal, request, owner ? owner->first_error : 0));
@@ -102,7 +101,7 @@ Result<ByteSpan> Connection::exchange(const Request& request, Answer answer) {
     return reply;
 }
 
-Connection::Outcome Connection::await_last_request(std::optional<std::uint16_t> watched) {
+Connection::Outcome Connection::await_last_request(Wait wait) {
     Outcome outcome;
     transport_.flush();
     while (const auto packet = transport_.await_packet()) {
@@ -114,14 +113,19 @@ Connection::Outcome Connection::await_last_request(std::optional<std::uint16_t> 
         }
         const Event event = decode_event(*packet);
         const auto* error = std::get_if<XError>(&event);
-        // After a request without a reply comes the marker, which only a broken server refuses.
-        const bool is_last = error != nullptr && watched && error->sequence == on_the_wire(sent_);
-        if (is_last || (error != nullptr && error->sequence == watched)) {
+        const auto refuses = [error](std::uint64_t request) {
+            return error != nullptr && error->sequence == on_the_wire(request);
+        };
+        // This ends a confirmation too, although only a broken server refuses a marker.
+        if (wait != Wait::CatchUp && refuses(sent_)) {
             outcome.refusal = *error;
+            break;
+        }
+        if (wait == Wait::Confirmation && refuses(sent_ - 1)) {
+            outcome.refusal = *error;  // The marker's reply is still to come.
         } else {
             events_.push_back(event);
         }
-        if (is_last) break;
     }
     completed_ = sent_;
     return outcome;

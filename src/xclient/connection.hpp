@@ -36,7 +36,7 @@ public:
     /// Sends, and waits for the reply.
     template <class Reply>
     Result<Reply> ask(const Query<Reply>& query) {  // NOLINT(misc-no-recursion): see the source
-        auto packet = exchange(query.request, Answer::Reply);
+        auto packet = exchange(query.request, Wait::Reply);
         if (!packet) return std::unexpected(std::move(packet.error()));
         ByteReader reader(*packet);
         Reply reply = query.decode(reader);
@@ -54,7 +54,12 @@ public:
     Result<Xid> generate_id();
 
 private:
-    enum class Answer { Reply, None };
+    /// What the last request is to the one who waits for it.
+    enum class Wait {
+        Reply,         ///< The caller's own request.
+        Confirmation,  ///< A marker behind the caller's request, which has no reply.
+        CatchUp,       ///< A marker behind forgotten requests.
+    };
 
     struct Outcome {
         ByteSpan reply;
@@ -67,11 +72,11 @@ private:
     Result<IdRange> fetch_id_range();
 
     /// Sends a request and waits for its outcome. The reply's bytes last until the next operation.
-    Result<ByteSpan> exchange(const Request& request, Answer answer);
+    Result<ByteSpan> exchange(const Request& request, Wait wait);
 
-    /// Waits until the last request is answered or the transport fails. An X error for the
-    /// `watched` request or a later one is the refusal; all others are queued as events.
-    Outcome await_last_request(std::optional<std::uint16_t> watched);
+    /// Waits until the last request is answered or the transport fails. An X error for the caller's
+    /// request, or for its marker, is the refusal; all others are queued as events.
+    Outcome await_last_request(Wait wait);
 
     Transport transport_;
     Setup setup_;

@@ -2,6 +2,7 @@
 
 #include "reference.hpp"
 #include "render/colours.hpp"
+#include "render/legacy_colours.hpp"
 #include "render/style_metrics.hpp"
 #include "render/style_registry.hpp"
 #include "support/environment.hpp"
