@@ -36,6 +36,20 @@ TEST(Display, OpensWithThreeAtomsAndEndsInSilence) {
                             Sent(Op::InternAtom, 0, wire(18u, "_NET_ACTIVE_WINDOW"))));
 }
 
+TEST(Display, WorksOnTheScreenThatItsNameSelects) {
+    const Xvfb server(16, "-screen 1 320x200x24");
+    const ScopedEnv name("DISPLAY", server.display() + ".1");
+    auto opened = X11Display::open();
+    ASSERT_TRUE(opened);
+    X11Display& display = *opened;
+    EXPECT_EQ(display.screen_num(), 1u);
+    EXPECT_EQ(display.window_geometry(display.screen().root), (Rectangle{0, 0, 320, 200}));
+
+    auto painter = paint_new_window(display);
+    painter.draw_point(1, 0, RED);
+    EXPECT_THAT(as_text(read_back(painter, {0, 0, 2, 1})), ElementsAre(".R"));
+}
+
 TEST(Display, OpenStopsAtTheFirstFailure) {
     ScriptedServer server({.on = {{Op::InternAtom, [](const Sent&, U16 sequence) {
                                        return sequence == 1 ? reply(sequence)

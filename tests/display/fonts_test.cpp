@@ -61,6 +61,14 @@ TEST(Fonts, ASelectedSizeIsDrawnWithAndOpenedOnce) {
     EXPECT_EQ(x.painter.text_width("WW"), 20u);
     EXPECT_GT(ink_of_w(), small_ink);
 
+    const FontId medium = x.painter.current_font();
+    for (const auto& [size, bold] : {std::pair(20, true), {13, false}}) {
+        ASSERT_TRUE(x.painter.select_font(size, bold));
+        EXPECT_NE(x.painter.current_font(), medium) << size;
+    }
+    x.painter.select_font(20, false);
+    EXPECT_EQ(x.painter.current_font(), medium);
+
     const X11Stats before = x.display.stats();
     EXPECT_EQ(x.painter.select_font(20, false), metrics);
     EXPECT_EQ(x.display.stats(), before);

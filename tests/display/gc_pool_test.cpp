@@ -49,7 +49,7 @@ TEST(GcPool, MakesOneGcForEachCombinationAndFreesThemByBase) {
     EXPECT_NE(x.display.pooled_gc(1, 50, 0xAB, 1, 0), plain);
 }
 
-/// Draws with changing colours and widths, and checks what the window then shows.
+/// Draws with changing colours, widths and fonts, and checks what the window then shows.
 void expect_correct_drawing(RealDisplay& x) {
     x.painter.line_width = 3;
     x.painter.draw_line(2, 0, 2, 3, RED);
@@ -57,9 +57,11 @@ void expect_correct_drawing(RealDisplay& x) {
     x.painter.draw_line(5, 0, 5, 3, BLUE);
     x.painter.fill_rect(0, 1, 7, 1, BLACK);
     x.painter.draw_text(7, 8, "|", RED);
-    EXPECT_THAT(as_text(read_back(x.painter, {0, 0, 11, 3})), ElementsAre(".RRR.B...R.",  //
-                                                                          "#######..R.",  //
-                                                                          ".RRR.B...R."));
+    x.painter.set_font(x.display.open_measured_font({"9x15"}).value().font);
+    x.painter.draw_text(7, 8, "|", BLUE);  // in a wider cell than the server's default font has
+    EXPECT_THAT(as_text(read_back(x.painter, {0, 0, 13, 3})), ElementsAre(".RRR.B...R.B.",  //
+                                                                          "#######..R.B.",  //
+                                                                          ".RRR.B...R.B."));
     EXPECT_THAT(x_errors(x.display), IsEmpty());
 }
 
@@ -67,7 +69,7 @@ TEST(GcPool, SparesThePaintersOwnGc) {
     RealDisplay x;
     const auto changes = x.display.stats().gc_changes;
     expect_correct_drawing(x);
-    EXPECT_EQ(x.display.stats().gc_changes, changes);
+    EXPECT_EQ(x.display.stats().gc_changes - changes, 1u) << "the font";
 }
 
 TEST(GcPool, WhenFullLeavesNewCombinationsToThePaintersOwnGc) {
@@ -81,7 +83,7 @@ TEST(GcPool, WhenFullLeavesNewCombinationsToThePaintersOwnGc) {
 
     const auto changes = x.display.stats().gc_changes;
     expect_correct_drawing(x);
-    EXPECT_EQ(x.display.stats().gc_changes - changes, 6u) << "four colours and two widths";
+    EXPECT_EQ(x.display.stats().gc_changes - changes, 8u) << "five colours, two widths, a font";
 }
 
 TEST(GcPool, IsOffForTheWholeProcessOnceTheVariableWasSeen) {

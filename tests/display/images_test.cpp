@@ -27,6 +27,8 @@ TEST(Images, LandOverEarlierShapesAndAreCapturedBack) {
     x.painter.draw_image(3, 4, rgba, 2, 2);
     EXPECT_THAT(read_back(x.painter, {3, 4, 2, 2}).bytes,
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+    x.painter.draw_image(3, 4, rgba, 1, 4);
+    EXPECT_THAT(read_back(x.painter, {3, 6, 1, 2}), FieldsAre(Bytes{7, 8, 9, 10, 11, 12}, 1, 2));
 
     constexpr int LENGTH_ERROR = 16;
     x.painter.draw_image(0, 0, ByteSpan(rgba).first(15), 2, 2);
@@ -67,6 +69,7 @@ TEST(RgbImage, CountsChangesByTheirWeightInLuminance) {
     }
     EXPECT_EQ(row_of({{104, 0, 0}}).count_changed_pixels(row_of({{0, 53, 0}})), 1);
     EXPECT_EQ(row_of({BLACK}).count_changed_pixels(row_of({BLACK, BLACK})), -1);
+    EXPECT_EQ(row_of({BLACK}).count_changed_pixels({Bytes(6), 1, 2}), -1);
 }
 
 TEST(RgbImage, SummarisesItsPixels) {
@@ -75,9 +78,13 @@ TEST(RgbImage, SummarisesItsPixels) {
     EXPECT_THAT(row_of({grey(10), grey(10), grey(15), grey(200), grey(200)}).background_stats(),
                 FieldsAre(3, 5, 40.0))
         << "the brighter level wins a tie";
+    EXPECT_THAT(row_of({RED, grey(76), {0, 130, 0}, BLUE}).background_stats(),
+                FieldsAre(1, 4, 75.0));
     EXPECT_THAT(row_of({}).background_stats(), FieldsAre(0, 0, 0.0));
-    EXPECT_EQ(row_of({grey(250), {255, 255, 249}, {249, 255, 255}}).count_non_white(), 2u);
-    EXPECT_EQ(row_of({RED, BLUE, RED}).count_distinct_colours(), 2u);
+    EXPECT_EQ(
+        row_of({grey(250), {255, 255, 249}, {255, 249, 255}, {249, 255, 255}}).count_non_white(),
+        3u);
+    EXPECT_EQ(row_of({RED, BLUE, RED, BLACK, WHITE}).count_distinct_colours(), 4u);
 
     RgbImage colourful{{}, 1'000'100, 1};
     for (U32 i = 0; i < colourful.width; ++i) append_le(colourful.bytes, U16(i), U8(i >> 16));

@@ -47,6 +47,32 @@ TEST(Painter, DrawsEveryShapeInTheOrderOfTheCalls) {
     EXPECT_THAT(x_errors(x.display), IsEmpty());
 }
 
+TEST(Painter, SendsEachShapeWithItsOwnNumbersAndTheLineWidthOfItsCall) {
+    ScriptedDisplay x;
+    const auto expect_sent = [&](Op op, U32 line_width, const std::vector<I16>& numbers) {
+        x.painter.line_width = 99;
+        x.painter.flush_batch();
+        const auto sent = x.sent();
+        const U32 gc = sent.at(0).word(0);
+        EXPECT_THAT(
+            sent, ElementsAre(Sent(Op::CreateGc, 0, wire(gc, x.WINDOW, 0x14, 0x123456, line_width)),
+                              Sent(op, 0, wire(x.WINDOW, gc, bytes_of(numbers)))));
+        x.display.release_gc(x.GC);
+        x.sent();
+        x.painter.line_width = 7;
+    };
+    constexpr Colour INK{0x12, 0x34, 0x56};
+    x.painter.line_width = 7;
+    x.painter.draw_rect(-1, 2, 3, 4, INK);
+    expect_sent(Op::PolyRectangle, 7, {-1, 2, 3, 4});
+    x.painter.draw_line(-1, 2, 3, 4, INK);
+    expect_sent(Op::PolySegment, 7, {-1, 2, 3, 4});
+    x.painter.draw_arc(-1, 2, 3, 4, 5, -6, INK);
+    expect_sent(Op::PolyArc, 7, {-1, 2, 3, 4, 5, -6});
+    x.painter.fill_arc(-1, 2, 3, 4, 5, -6, INK);
+    expect_sent(Op::PolyFillArc, 1, {-1, 2, 3, 4, 5, -6});
+}
+
 TEST(Painter, StartsANewBatchWhenKindColourOrStrokeWidthChanges) {
     ScriptedDisplay x;
     x.painter.clear(RED, 9, 9);

@@ -16,7 +16,9 @@ TEST(Surface, DrawsWhatThePainterWould) {
     x.painter.line_width = 3;
     x.painter.fill_rect(2, 3, 20, 10, RED);
     x.painter.draw_rect(30, 3, 20, 10, RED);
+    x.painter.line_width = 5;
     x.painter.draw_line(2, 20, 50, 30, RED);
+    x.painter.line_width = 2;
     x.painter.draw_arc(2, 40, 30, 20, 1000, -9000, RED);
     x.painter.fill_arc(40, 40, 30, 20, 1000, 9000, RED);
     x.painter.draw_text(2, 80, "text", RED);
@@ -31,7 +33,9 @@ TEST(Surface, DrawsWhatThePainterWould) {
     surface.line_width = 3;
     surface.fill_rect(65536 + 2, 3, 65536 + 20, 10);
     surface.draw_rect(30, 3, 20, 10);
+    surface.line_width = 5;
     surface.draw_line(2, 20, 50, 30);
+    surface.line_width = 2;
     surface.draw_arc(2, 40, 30, 20, 1000, -9000);
     surface.fill_arc(40, 40, 30, 20, 1000, 9000);
     surface.draw_text(2, 80, "text");
@@ -80,7 +84,12 @@ TEST(Surface, KeepsMeasuringInTheCustomFontUntilItIsRestored) {
     const FontMetrics bold = surface.select_bold_font(24, true).value();
     const auto bold_width = surface.text_width("ab");
     EXPECT_GT(bold_width, 20u);
-    EXPECT_EQ(surface.select_font(20, false), surface.metrics());
+    EXPECT_EQ(surface.current_font_text_width("ab"), bold_width);
+    EXPECT_EQ(surface.metrics(), bold);
+    EXPECT_TRUE(std::cmp_greater_equal(bold.char_width, surface.text_width("W")))
+        << "that of the widest character";
+    const auto selected = surface.select_font(20, false);
+    EXPECT_EQ(surface.metrics(), selected);
     EXPECT_EQ(surface.text_width("ab"), bold_width);
     EXPECT_EQ(surface.current_font_text_width("ab"), 20u);
 
@@ -93,7 +102,10 @@ TEST(Surface, KeepsMeasuringInTheCustomFontUntilItIsRestored) {
     EXPECT_EQ(x.painter.current_font(), x.painter.default_font);
     EXPECT_EQ(surface.text_width("ab"), bold_width);
 
+    EXPECT_NE(surface.select_bold_font(24, false), bold);
+    surface.select_bold_font(24, true);
     surface.restore_default_font();
+    EXPECT_EQ(x.painter.current_font(), x.painter.default_font);
     EXPECT_EQ(surface.metrics(), x.display.font_metrics(x.painter.default_font));
     EXPECT_EQ(surface.text_width("ab"), 12u);
 }

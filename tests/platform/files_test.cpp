@@ -31,6 +31,8 @@ TEST(Files, FailuresCarryTheSystemsWordsAndCode) {
     EXPECT_FALSE(read_file(dir.path()));
     EXPECT_FALSE(write_file(dir.path("absent/file"), {}));
     EXPECT_FALSE(write_file("", {}));
+    EXPECT_TRUE(write_file("/dev/full", {}));
+    EXPECT_FALSE(write_file("/dev/full", Bytes{1})) << "it opens, but has no room";
 }
 
 TEST(Files, JoinAddsASeparatorOnlyWhereOneIsMissing) {

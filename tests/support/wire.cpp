@@ -58,11 +58,12 @@ std::vector<Op> ops(const std::vector<Sent>& requests) {
 std::vector<Sent> RequestLog::feed(ByteSpan bytes) {
     unparsed_.insert(unparsed_.end(), bytes.begin(), bytes.end());
     ByteReader in(unparsed_);
-    if (!greeted_) {
+    if (!greeted()) {
         const U16 name_size = in.skip(6).u16();
         const U16 secret_size = in.u16();
-        greeted_ = in.skip(2 + padded(name_size) + padded(secret_size)).ok();
-        if (!greeted_) return {};
+        const ByteSpan secret = in.skip(2 + padded(name_size)).bytes(secret_size);
+        if (!in.skip(padded(secret_size) - secret_size).ok()) return {};
+        cookie_.emplace(secret.begin(), secret.end());
     }
 
     std::vector<Sent> complete;

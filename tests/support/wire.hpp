@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -117,7 +118,9 @@ class RequestLog {
 public:
     /// Gives the requests that these bytes complete.
     std::vector<Sent> feed(ByteSpan bytes);
-    bool greeted() const { return greeted_; }
+    bool greeted() const { return cookie_.has_value(); }
+    /// The secret in the greeting. Ask only when the feeding has ended.
+    const Bytes& cookie() const { return cookie_.value(); }
     /// What makes no whole request. Ask only when the feeding has ended.
     std::size_t bytes_left_over() const { return unparsed_.size(); }
 
@@ -126,7 +129,7 @@ public:
 
 private:
     Bytes unparsed_;
-    bool greeted_ = false;
+    std::optional<Bytes> cookie_;
     std::mutex mutex_;
     std::vector<Sent> requests_;
 };

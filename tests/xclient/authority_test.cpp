@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/environment.hpp"
+#include "support/scripted_server.hpp"
 #include "support/temp_dir.hpp"
-#include "support/wire.hpp"
 
 namespace wrenfold::xclient {
 namespace {
@@ -66,6 +66,19 @@ TEST(Authority, ComesFromXauthorityOrElseFromHome) {
 
     const ScopedEnv missing("XAUTHORITY", home.path("missing"));
     EXPECT_EQ(load_cookie({}), std::nullopt);
+}
+
+TEST(Authority, IsSearchedForThePeerAndTheDisplayThatWereReached) {
+    ScriptedServer server;
+    const std::string number = server.display().substr(server.display().find(':') + 1);
+    const Bytes file = wire(entry(0, {127, 0, 0, 2}, number, COOKIE_PROTOCOL, "another host's"),
+                            entry(0, {127, 0, 0, 1}, "0", COOKIE_PROTOCOL, "another display's"),
+                            entry(0, {127, 0, 0, 1}, number));
+    const TempDir dir;
+    const ScopedEnv path("XAUTHORITY", dir.write("authority", text_of(file)));
+    connect_to(server.display());
+    server.join();
+    EXPECT_EQ(server.log.cookie(), wire("secret"));
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ TEST(Connection, TellsErrorsApartAcrossTheSequenceWrap) {
                 testing::AllOf(testing::StartsWith("X11 error Picture"),
                                testing::EndsWith("extension RENDER, request FreePicture)")));
     EXPECT_EQ(queued_events(connection).size(), 210'000u);
+
+    // The error of the request just before an awaited one is an event too.
+    ASSERT_TRUE(connection.send(free_gc(1)));
+    EXPECT_TRUE(connection.ask(get_geometry(root)));
+    ASSERT_TRUE(connection.send(free_gc(1)));
+    EXPECT_TRUE(connection.confirm(map_window(root)));
+    EXPECT_EQ(queued_events(connection).size(), 2u);
 }
 
 TEST(Connection, EnablesBigRequestsWhenFirstNeeded) {
