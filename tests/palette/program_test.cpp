@@ -41,6 +41,28 @@ TEST(Program, DoesNotPrintIntoItsConnectionWhenStandardErrorIsClosed) {
     EXPECT_EQ(server.log.take().back().op, Op::ChangeProperty);
     EXPECT_EQ(server.log.bytes_left_over(), 0u);
 }
+
+TEST(Program, FailsItsSelfTestWhereItReadsBackAnotherNameOrIndex) {
+    const Xvfb server;
+    const TempDir dir;
+    const std::string pipe = dir.path("pipe");
+    run("mkfifo " + pipe);
+    // It hands each record back through the pipe, two of them changed.
+    const Process meddler("sh " + dir.write("meddle", R"(
+        while { read name; read index; } <"$1"; do
+            [ $index = 8 ] && index=9
+            [ $name = GtkButton ] && name=gtkbutton
+            printf '%s\n' $name $index >"$1"
+        done)") + " " + pipe);
+
+    const Process palette(palette_command(server.display(), pipe) + " --selftest");
+    EXPECT_EQ(palette.wait(), 1);
+    for (const auto* line : {R"(SELECT 8 GtkAssistant FAIL (file=Some(("GtkAssistant", 9))))",
+                             R"(SELECT 10 GtkButton FAIL (file=Some(("gtkbutton", 10))))",
+                             "SELFTEST 561/563 selections OK"}) {
+        EXPECT_THAT(palette.out(), testing::HasSubstr(line));
+    }
+}
 #endif
 
 TEST(Program, FailsItsSelfTestWhenTheSelectionCannotBeWritten) {
@@ -100,12 +122,14 @@ TEST(Program, NeedsEveryIconButFifteenOfTheOptionalOnes) {
     };
     const std::string fatal = "palette: FATAL: not all icons loaded\n";
 
-    const std::string graph = dir.read("icons/XGraph.ico").value();
-    dir.write("icons/XGraph.ico", graph.substr(0, 500));
-    EXPECT_EQ(start(), std::pair(1, "palette: icon missing/unreadable: " +
-                                        platform::join_path(icons, "XGraph.ico") + "\n" +
-                                        summary(562, 0) + fatal));
-    dir.write("icons/XGraph.ico", graph);
+    for (const std::string file : {"TForm.ico", "XGraph.ico", "XSpreadsheet.ico"}) {
+        const std::string whole = dir.read("icons/" + file).value();
+        dir.write("icons/" + file, whole.substr(0, 500));
+        EXPECT_EQ(start(), std::pair(1, "palette: icon missing/unreadable: " +
+                                            platform::join_path(icons, file) + "\n" +
+                                            summary(562, 0) + fatal));
+        dir.write("icons/" + file, whole);
+    }
 
     run("find " + icons + " -name 'X*' ! -name XGraph.ico ! -name 'XSp*' ! -name 'XArc*' -delete");
     EXPECT_EQ(start(), std::pair(0, summary(548, 15)));

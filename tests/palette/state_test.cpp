@@ -2,6 +2,7 @@
 
 #include "fixtures.hpp"
 #include "palette/input.hpp"
+#include "palette/selftest.hpp"
 
 namespace wrenfold::palette {
 namespace {
@@ -57,6 +58,24 @@ TEST(Layout, RevealScrollsNoFurtherThanItMust) {
     EXPECT_FALSE(state.selected);
 }
 
+TEST(Selection, IsKeptAndShownInTheTitleWhenItsFileCannotBeWritten) {
+    LocalPalette palette;
+    const ScopedEnv unwritable("WRENFOLD_SELECTION", palette.dir.path("absent/selection"));
+    select_widget(palette.state, 10);
+    EXPECT_EQ(palette.state.selected, 10u);
+    EXPECT_EQ(palette.display.window_title(palette.state.painter.window),
+              "Wrenfold Palette - selected: GtkButton");
+}
+
+TEST(Selection, IsRevealedAndPaintedByTheSelfTest) {
+    LocalPalette palette;
+    palette.state.collapsed.fill(true);
+    EXPECT_EQ(run_selftest(palette.state), 0);
+    EXPECT_THAT(palette.state.collapsed, testing::Each(false));
+    const auto left_behind = read_back(palette.state.painter, {0, 0, 380, 880});
+    EXPECT_TRUE(left_behind.bytes == palette.picture().bytes);
+}
+
 TEST(Painting, PutsEachColourInItsPlace) {
     LocalPalette palette;
     palette.state.selected = 0;
@@ -80,6 +99,11 @@ TEST(Painting, PutsEachColourInItsPlace) {
     for (std::size_t i = 0; i < 256; ++i) {
         ASSERT_EQ(icon.pixel(i), (Colour{rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]}));
     }
+
+    // The band is blue in every section, and on a row of which the window shows one line.
+    palette.state.selected = 7;
+    palette.state.view.height = 699;
+    EXPECT_EQ(part_of(palette, {379, 698, 1, 1}).pixel(0), (Colour{37, 99, 235}));
 }
 
 TEST(Painting, WritesEachTextOnItsBaseline) {
@@ -96,6 +120,7 @@ TEST(Painting, WritesEachTextOnItsBaseline) {
         {26, 48, "Windows & Dialogs  (28)", WHITE, {37, 99, 235}},
         {32, 72, "GtkAboutDialog", WHITE, {37, 99, 235}},
         {32, 94, "GtkAppChooserDialog", BLACK, WHITE},
+        {26, 690, "Containers & Layout  (34)", WHITE, {8, 145, 178}},
     };
     // Wiping each text and writing it anew must change nothing.
     for (const auto& [x, y, text, ink, ground] : texts) {
