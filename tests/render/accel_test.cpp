@@ -136,13 +136,15 @@ TEST(AccelSettings, AreReadOnceAndOverriddenByEachThreadForItself) {
         }
 
         set_accel_mode_override(5);
+        note_shm_blit();
+        note_other_blit();
         note_other_blit();
         std::jthread([] {
             EXPECT_EQ(accel_mode(), AccelMode::Off);
             EXPECT_EQ(accel_stats(), AccelStats{});
         }).join();
         EXPECT_EQ(accel_mode(), AccelMode{5});
-        EXPECT_EQ(accel_stats(), (AccelStats{0, 0, 1}));
+        EXPECT_EQ(accel_stats(), (AccelStats{0, 1, 2}));
         set_accel_mode_override(-7);
         EXPECT_EQ(accel_mode(), AccelMode::Off);
     });

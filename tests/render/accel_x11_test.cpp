@@ -17,7 +17,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Rgb MATTE{40, 40, 40};
+constexpr Rgb MATTE{20, 60, 110};
 constexpr U8 CREATE_PICTURE = 4;
 constexpr U8 FREE_PICTURE = 7;
 constexpr U8 COMPOSITE = 8;
@@ -80,16 +80,31 @@ TEST_F(SpritePath, GivesWhatOurOwnBlendGives) {
     EXPECT_THAT(x_errors(x.display), IsEmpty());
 }
 
+TEST_F(SpritePath, DrawsIntoEachWindowAndAcrossItsEdges) {
+    Sprite sprite = Sprite::unwritten(3, 2, 0);
+    sprite.pixels = {0, 0, 0, 0, 0xFF0000, 0x0000FF};
+    std::ranges::fill(sprite.coverage, 255);
+
+    RealDisplay x;
+    auto second = paint_new_window(x.display, 10, 10);  // It covers a corner of the first.
+    ASSERT_TRUE(draw_sprite(x.painter, 20, 30, sprite, 1, {}));
+    ASSERT_TRUE(draw_sprite(second, -1, -1, sprite, 1, {}));
+    EXPECT_THAT(as_text(read_back(x.painter, {20, 30, 4, 2})), ElementsAre("###.", "#RB."));
+    EXPECT_THAT(as_text(read_back(second, {0, 0, 3, 2})), ElementsAre("RB.", "..."));
+}
+
 TEST_F(SpritePath, UploadsEachKeyOnceAndPurgesAtThe257th) {
     const Xvfb server;
     Relay relay(server);
     auto display = open_display(relay.display());
     auto painter = paint_new_window(display);
     const auto sent = [&] { return requests_sent(display.connection(), relay.log); };
-    for (std::uint64_t key = 1; key <= 256; ++key) ASSERT_TRUE(draw(painter, key));
+    // Hashed keys use all 64 bits; these differ in the upper half alone.
+    constexpr std::uint64_t STEP = 1uLL << 32;
+    for (std::uint64_t n = 1; n <= 256; ++n) ASSERT_TRUE(draw(painter, n * STEP));
     const Op render = sent().back().op;
 
-    ASSERT_TRUE(draw(painter, 1));
+    ASSERT_TRUE(draw(painter, STEP));
     EXPECT_THAT(sent(), ElementsAre(testing::FieldsAre(render, COMPOSITE, testing::_)));
 
     Sprite too_few = dot();
@@ -154,14 +169,18 @@ TEST_F(SpritePath, DeclinesWithoutARequestWhatItCannotOrMayNotDraw) {
     });
 }
 
-/// A server with RENDER that has an opaque format 71 and a format 72 of this depth, lists no
-/// screens, and refuses one of the extension's requests.
-Script render_script(U8 byte_order, U8 argb_depth = 32, U8 refused = 255) {
+/// A server with RENDER that has an opaque format 71 and a format 72 of this depth, and refuses one
+/// of the extension's requests. Its screen has these pairs of a visual and a format at depth 24.
+Script render_script(U8 byte_order, U8 argb_depth = 32, U8 refused = 255,
+                     const Bytes& visuals = {}) {
     const auto format = [](U32 id, U8 depth, U16 alpha_mask) {
         return wire(id, U8{1}, depth, U16{0}, U16{16}, U16{255}, U16{8}, U16{255}, U16{0}, U16{255},
                     U16{24}, alpha_mask, 0u);
     };
-    const Bytes formats = wire(2u, Bytes(20), format(71, 24, 0), format(72, argb_depth, 255));
+    const Bytes screen =
+        wire(1u, 0u, U8{24}, U8{0}, static_cast<U16>(visuals.size() / 8), 0u, visuals);
+    const Bytes formats =
+        wire(2u, 1u, Bytes(16), format(71, 24, 0), format(72, argb_depth, 255), screen);
     return {.setup = setup_reply({.image_byte_order = byte_order}),
             .on = {{Op::QueryExtension, replies(wire(U8{1}, std::to_underlying(Op::Extension)))},
                    {Op::Extension, [=](const Sent& request, U16 sequence) {
@@ -171,10 +190,17 @@ Script render_script(U8 byte_order, U8 argb_depth = 32, U8 refused = 255) {
 }
 
 TEST_F(SpritePath, TheFirstDrawSetsEverythingUpInOrder) {
-    const std::pair<U8, Bytes> cases[] = {{0, {0x10, 0x20, 0x40, 0x80}},
-                                          {1, {0x80, 0x40, 0x20, 0x10}}};
-    for (const auto& [byte_order, pixel] : cases) {
-        ScriptedDisplay x(render_script(byte_order));
+    const struct {
+        U8 byte_order;
+        Bytes pixel;
+        Bytes visuals;
+        U32 window_format;
+    } cases[] = {
+        {0, {0x10, 0x20, 0x40, 0x80}, wire(1, 73, ServerTraits::ROOT_VISUAL, 74, 2, 75), 74},
+        {1, {0x80, 0x40, 0x20, 0x10}, wire(1, 73), 71},
+    };
+    for (const auto& [byte_order, pixel, visuals, window_format] : cases) {
+        ScriptedDisplay x(render_script(byte_order, 32, 255, visuals));
         ASSERT_TRUE(draw(x.painter));
 
         constexpr U32 PIXMAP = ServerTraits::FIRST_ID;
@@ -189,23 +215,26 @@ TEST_F(SpritePath, TheFirstDrawSetsEverythingUpInOrder) {
         };
         EXPECT_THAT(
             x.sent(),
-            ElementsAre(Sent(Op::QueryExtension, 0, wire(6, "RENDER")),
-                        Sent(Op::Extension, 0, wire(0, 11)), Sent(Op::Extension, 1, {}),
-                        Sent(Op::CreatePixmap, 32, wire(PIXMAP, ServerTraits::ROOT, one_by_one)),
-                        confirmed, Sent(Op::CreateGc, 0, wire(GC, PIXMAP, 0)),
-                        Sent(Op::PutImage, 2,
-                             wire(PIXMAP, GC, one_by_one, 0, U8{0}, U8{32}, U16{0}, pixel)),
-                        Sent(Op::FreeGc, 0, wire(GC)),
-                        Sent(Op::Extension, CREATE_PICTURE, wire(SOURCE, PIXMAP, 72, 0)), confirmed,
-                        Sent(Op::Extension, CREATE_PICTURE, wire(TARGET, x.WINDOW, 71, 0)),
-                        confirmed, composite(-1), confirmed, composite(0)));
+            ElementsAre(
+                Sent(Op::QueryExtension, 0, wire(6, "RENDER")), Sent(Op::Extension, 0, wire(0, 11)),
+                Sent(Op::Extension, 1, {}),
+                Sent(Op::CreatePixmap, 32, wire(PIXMAP, ServerTraits::ROOT, one_by_one)), confirmed,
+                Sent(Op::CreateGc, 0, wire(GC, PIXMAP, 0)),
+                Sent(Op::PutImage, 2,
+                     wire(PIXMAP, GC, one_by_one, 0, U8{0}, U8{32}, U16{0}, pixel)),
+                Sent(Op::FreeGc, 0, wire(GC)),
+                Sent(Op::Extension, CREATE_PICTURE, wire(SOURCE, PIXMAP, 72, 0)), confirmed,
+                Sent(Op::Extension, CREATE_PICTURE, wire(TARGET, x.WINDOW, window_format, 0)),
+                confirmed, composite(-1), confirmed, composite(0)));
     }
 }
 
 TEST_F(SpritePath, AFailureSwitchesRenderOffForTheDisplay) {
     accel::set_accel_mode_override(1);
+    Script without_memory = render_script(0);
+    without_memory.on[Op::CreatePixmap] = refuses(11);
     for (const Script& script :
-         {render_script(0, 30), render_script(0, 32, 0), render_script(0, 32, 1),
+         {without_memory, render_script(0, 30), render_script(0, 32, 0), render_script(0, 32, 1),
           render_script(0, 32, CREATE_PICTURE), render_script(0, 32, COMPOSITE)}) {
         ScriptedDisplay x(script);
         EXPECT_FALSE(draw(x.painter));
@@ -213,6 +242,16 @@ TEST_F(SpritePath, AFailureSwitchesRenderOffForTheDisplay) {
         EXPECT_FALSE(draw(x.painter));
         EXPECT_THAT(x.sent(), IsEmpty());
     }
+}
+
+TEST_F(SpritePath, ACompositeThatCannotBeSentIsNoDraw) {
+    Script script = render_script(0);
+    script.on[Op::GetKeyboardMapping] = hangs_up();
+    ScriptedDisplay x(script);
+    ASSERT_TRUE(draw(x.painter));
+    x.display.keycode_to_keysym(9);
+    EXPECT_FALSE(draw(x.painter));
+    EXPECT_FALSE(disabled());
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ std::vector<std::string> as_text(const Canvas& canvas) {
     return rows;
 }
 
+/// What `draw` leaves on a new canvas whose pen is 'o'.
 std::vector<std::string> drawn(int w, int h, auto draw) {
     Canvas canvas(w, h);
+    canvas.colour = 'o' - 'a';
     draw(canvas);
     return as_text(canvas);
 }
 
 void plot(Canvas& canvas, int x, int y) {
     if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) return;
-    canvas.pixels()[static_cast<std::size_t>(y * canvas.width() + x)] = 0;
+    canvas.pixels()[static_cast<std::size_t>(y * canvas.width() + x)] = canvas.colour;
 }
 
 void walk_line(Canvas& canvas, int x, int y, int x1, int y1, int width) {
@@ -97,13 +99,16 @@ TEST(Canvas, ClippedLinesAndOutlinesEqualTheWalkedOnes) {
 
 TEST(Canvas, FillsAndCopiesOnlyWhatIsThere) {
     Canvas canvas(5, 3);
+    canvas.colour = 9;
     canvas.fill_rect(-5, -5, 7, 6, 0);
+    canvas.fill_rect(2, 1, 1, 2, 5);
     canvas.fill_rect(1, 1, 0, 5, 0);
     canvas.put_image(3, 0, 3, 3, std::array{1u, 2u, 3u, 4u});
     canvas.put_image(-1, 1, 2, 9, std::array{5u, 6u, 7u, 8u});
-    EXPECT_THAT(as_text(canvas), ElementsAre("aa.bc", "g..e.", "i...."));
+    EXPECT_THAT(as_text(canvas), ElementsAre("aa.bc", "g.fe.", "i.f.."));
     EXPECT_EQ(canvas.count_colour_in_rect(0, -2, -2, 4, 4), 12u + 2) << "outside is 0";
     EXPECT_EQ(canvas.count_colour_in_rect(6, -2, -2, 4, 4), 1u);
+    EXPECT_EQ(canvas.count_colour_in_rect(5, 2, 0, 1, 3), 2u);
     EXPECT_EQ(canvas.count_colour_in_rect(0, 0, 0, -4, -4), 0u);
 }
 
@@ -112,25 +117,25 @@ TEST(Canvas, FillsSlicesFromAnyStartInEitherDirection) {
         return drawn(6, 6, [&](Canvas& c) { c.fill_arc(0, 0, 6, 6, start, extent); });
     };
     const auto quarter = slice(0, TURN / 4);
-    EXPECT_THAT(quarter, ElementsAre("...aa.", "...aaa", "...aaa", "......", "......", "......"));
+    EXPECT_THAT(quarter, ElementsAre("...oo.", "...ooo", "...ooo", "......", "......", "......"));
     EXPECT_EQ(slice(TURN / 4, -TURN / 4), quarter);
     EXPECT_EQ(slice(-3 * TURN, TURN / 4), quarter);
     EXPECT_EQ(slice(TURN, TURN / 4), quarter);
     EXPECT_THAT(slice(-TURN / 4, TURN / 2),
-                ElementsAre("...aa.", "...aaa", "...aaa", "...aaa", "...aaa", "...aa."));
+                ElementsAre("...oo.", "...ooo", "...ooo", "...ooo", "...ooo", "...oo."));
     for (const int whole : {TURN, -TURN, INT32_MIN}) {
         EXPECT_THAT(slice(777, whole),
-                    ElementsAre(".aaaa.", "aaaaaa", "aaaaaa", "aaaaaa", "aaaaaa", ".aaaa."));
+                    ElementsAre(".oooo.", "oooooo", "oooooo", "oooooo", "oooooo", ".oooo."));
     }
-    EXPECT_EQ(slice(TURN / 8, 64)[2], "...a..") << "the start belongs to the slice";
+    EXPECT_EQ(slice(TURN / 8, 64)[2], "...o..") << "the start belongs to the slice";
     EXPECT_EQ(slice(TURN / 8 - 64, 64)[2], "......") << "the end does not";
-    EXPECT_EQ(slice(TURN / 8, -64)[2], "...a..");
+    EXPECT_EQ(slice(TURN / 8, -64)[2], "...o..");
     EXPECT_EQ(slice(TURN / 8 + 64, -64)[2], "......");
 }
 
 TEST(Canvas, StrokesArcsInEitherDirection) {
     EXPECT_THAT(drawn(5, 5, [](Canvas& c) { c.draw_arc(0, 0, 4, 4, 0, TURN / 4); }),
-                ElementsAre("..aa.", "...aa", "....a", ".....", "....."));
+                ElementsAre("..oo.", "...oo", "....o", ".....", "....."));
     EXPECT_EQ(drawn(41, 41, [](Canvas& c) { c.draw_arc(0, 0, 40, 40, TURN / 2, -TURN / 2); }),
               drawn(41, 41, [](Canvas& c) { c.draw_arc(0, 0, 40, 40, 0, TURN / 2); }));
 
@@ -139,12 +144,29 @@ TEST(Canvas, StrokesArcsInEitherDirection) {
     EXPECT_EQ(large.count_colour(0), 728u) << "729 points, the last on the first";
 }
 
+TEST(Canvas, PutsAnEllipseInsideItsRectangle) {
+    EXPECT_THAT(drawn(11, 6, [](Canvas& c) { c.fill_arc(2, 1, 8, 4, 0, TURN); }),
+                ElementsAre("...........",  //
+                            "...oooooo..",  //
+                            "..oooooooo.",  //
+                            "..oooooooo.",  //
+                            "...oooooo..",  //
+                            "..........."));
+    EXPECT_THAT(drawn(12, 6, [](Canvas& c) { c.draw_arc(2, 1, 8, 4, TURN / 4, TURN / 2); }),
+                ElementsAre("............",  //
+                            "...oooo.....",  //
+                            "..oo........",  //
+                            "..o.........",  //
+                            "..oo........",  //
+                            "...oooo....."));
+}
+
 TEST(Canvas, TakesAnyArgumentsAtTheCostOfItsOwnSize) {
     EXPECT_THAT(drawn(3, 2, [](Canvas& c) { c.draw_line(0, 0, 1'000'000'000, 5); }),
-                ElementsAre("aaa", "..."));
+                ElementsAre("ooo", "..."));
     EXPECT_THAT(
         drawn(3, 2, [](Canvas& c) { c.draw_line(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX); }),
-        ElementsAre("a..", ".a."));
+        ElementsAre("o..", ".o."));
     EXPECT_THAT(
         drawn(3, 2, [](Canvas& c) { c.put_image(0, -40000, 65536, 40001, std::array{1u}); }),
         ElementsAre("...", "..."));

@@ -76,8 +76,9 @@ TEST_F(Pools, AreBoundedInSizeAndNumber) {
 TEST_F(Pools, GetASharedSpriteBackFromItsLastHolder) {
     auto holder = std::make_shared<const Sprite>(render_box({}));
     sprite_cache_slot().write()->emplace(1, holder);
-    ++SPRITE_CACHE_MISSES.get();
-    EXPECT_EQ(sprite_cache_stats(), (SpriteCacheStats{.hits = 0, .misses = 1, .entries = 1}));
+    SPRITE_CACHE_HITS.get() = 3;
+    SPRITE_CACHE_MISSES.get() = 2;
+    EXPECT_EQ(sprite_cache_stats(), (SpriteCacheStats{.hits = 3, .misses = 2, .entries = 1}));
 
     clear_sprite_cache();
     EXPECT_EQ(sprite_cache_stats(), SpriteCacheStats{});

@@ -103,6 +103,12 @@ TEST(Gauge, EqualsThePlainFormula) {
     }
 }
 
+TEST(Gauge, StaysExactWhereTheAngleIsLeastAccurate) {
+    // One pixel's colour lies so near a rounding step that the approximate angle carries it over.
+    const std::tuple input{98, 1.0f, 18, Gradient{{160, 40, 0}, {120, 220, 80}}, BLACK, BLACK};
+    EXPECT_TRUE(equals(std::apply(render_gauge, input), std::apply(reference::gauge, input)));
+}
+
 TEST(Gauge, AtZeroShowsOnlyTheStartColour) {
     const Sprite gauge = render_gauge(100, 0, 14, GREEN_TO_RED, BLACK, BLACK);
     EXPECT_EQ(colour_at(gauge, 24, 82), GREEN_TO_RED.start) << "the half of the dot in the gap";

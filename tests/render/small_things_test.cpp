@@ -26,6 +26,8 @@ TEST(CacheKeys, TellAbsentFromBlackAndCountOpacityInThousandths) {
     const std::uint64_t plain = BoxStyle{}.cache_key();
     EXPECT_NE(BoxStyle{.border = Border{}}.cache_key(), plain);
     EXPECT_NE(BoxStyle{.highlight = Rgb{}}.cache_key(), plain);
+    EXPECT_NE((BoxStyle{.highlight = Rgb{0, 0, 1}}.cache_key()),
+              BoxStyle{.highlight = Rgb{}}.cache_key());
     for (const float same : {0.0004f, NAN})
         EXPECT_EQ(BoxStyle{.shadow_opacity = same}.cache_key(), plain);
     for (const float other : {0.0015f, INFINITY})
@@ -45,6 +47,15 @@ TEST(DamageList, MergesWhatTouchesAndAppendsTheResult) {
     damage.add(10, 10, 1, 1);
     EXPECT_THAT(damage.rects(), ElementsAre(Rect{0, 0, 16, 11}));
 
+    // One pixel apart below and above, and then touching both.
+    damage.add(3, 12, 2, 4);
+    damage.add(3, -5, 2, 4);
+    EXPECT_EQ(damage.total_area(), 16 * 11 + 8 + 8);
+    damage.add(-2, -1, 5, 13);
+    EXPECT_THAT(damage.rects(), ElementsAre(Rect{-2, -5, 18, 21}));
+
+    damage.reset(7, 5);
+    EXPECT_THAT(damage.rects(), ElementsAre(Rect{0, 0, 7, 5}));
     damage.reset(0, 5);
     EXPECT_THAT(damage.rects(), IsEmpty());
     damage.reset(INT32_MAX, INT32_MAX);
@@ -83,7 +94,7 @@ TEST(Helpers, RoundClampAndWrap) {
     EXPECT_EQ(scale_opacity(255, -1.0), 0);
     EXPECT_EQ(scale_opacity(255, std::nan("")), 0);
     EXPECT_EQ(half(-7), -4);
-    EXPECT_EQ(centred_offset(0, 100, {10, 20}), 45);
+    EXPECT_EQ(centred_offset(7, 100, {10, 20}), 48);
     EXPECT_EQ(centred_offset(INT32_MAX, INT32_MIN, {1, 0}), INT32_MIN);
 }
 

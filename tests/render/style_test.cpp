@@ -121,6 +121,24 @@ TEST(StyleMetrics, DeriveColoursForDarkAndLightThemes) {
     const auto light = StyleMetrics::from_theme(theme("github-light"));
     EXPECT_THAT(light.shadow_2, FieldsAre(0, 2, 6, 0.18f, Rgb{58, 64, 72}));
     EXPECT_EQ(light.surface_mix_55, (Rgb{251, 252, 253}));
+
+    // In a real theme the colours that are mixed lie too close together to tell the factors apart.
+    Theme loud = THEMES[0];
+    loud.colours[0] = {10, 200, 40};
+    loud.colours[2] = {120, 20, 230};
+    loud.colours[5] = {250, 60, 140};
+    loud.colours[6] = {90, 160, 220};
+    const auto derived = [&](bool is_dark) {
+        loud.is_dark = is_dark;
+        const auto m = StyleMetrics::from_theme(loud);
+        return std::vector{pack(m.surface_lighter), pack(m.surface_darker), pack(m.surface_light),
+                           pack(m.surface_mix_55),  pack(m.surface_mix_35), pack(m.border_mix_25),
+                           pack(m.border_mix_35),   pack(m.shadow_3.colour)};
+    };
+    EXPECT_THAT(derived(true), ElementsAre(0x862CE9, 0x7113D8, 0x9648EC, 0x506D97, 0x31896B,
+                                           0xBE5F73, 0xA66D69, 0));
+    EXPECT_THAT(derived(false), ElementsAre(0xA766EF, 0x7313DD, 0xC9A1F5, 0x6780A4, 0x31896B,
+                                            0xBE5F73, 0xA66D69, 0x3B688F));
 }
 
 TEST(StyleMetrics, APointOnARoundedRectanglesEdgeIsInside) {
@@ -130,6 +148,17 @@ TEST(StyleMetrics, APointOnARoundedRectanglesEdgeIsInside) {
     EXPECT_FALSE(point_in_rounded_rect(5, 5, 5, 5, 10, 10, 5));
     EXPECT_TRUE(point_in_rounded_rect(5, 9, 5, 5, 10, 10, 99));
     EXPECT_FALSE(point_in_rounded_rect(5, 5, 5, 5, 0, 10, 0));
+    EXPECT_TRUE(point_in_rounded_rect(29, 43, 10, 40, 20, 4, 0));
+    EXPECT_FALSE(point_in_rounded_rect(29, 44, 10, 40, 20, 4, 0));
+}
+
+TEST(StyleRegistry, StoresWhatItIsGiven) {
+    StyleRegistry registry;
+    EXPECT_EQ(registry.add("a", {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, 5, 6, "font"), 0);
+    registry.add_two_colour("b", {0, 0, 1}, {0, 0, 2}, 7, 8, "");
+    EXPECT_THAT(registry.styles,
+                ElementsAre(FieldsAre("font", "a", std::nullopt, ElementsAre(1, 2, 3, 4), 5, 6),
+                            FieldsAre("", "b", std::nullopt, ElementsAre(1, 2, 2, 0), 7, 8)));
 }
 
 TEST(StyleRegistry, FallsBackOnTheCurrentStyle) {
