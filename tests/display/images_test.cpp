@@ -78,8 +78,7 @@ TEST(RgbImage, SummarisesItsPixels) {
     EXPECT_THAT(row_of({grey(10), grey(10), grey(15), grey(200), grey(200)}).background_stats(),
                 FieldsAre(3, 5, 40.0))
         << "the brighter level wins a tie";
-    EXPECT_THAT(row_of({RED, grey(76), {0, 130, 0}, BLUE}).background_stats(),
-                FieldsAre(1, 4, 75.0));
+    EXPECT_THAT(row_of({RED, {0, 130, 0}, grey(76)}).background_stats(), FieldsAre(0, 3, 100.0));
     EXPECT_THAT(row_of({}).background_stats(), FieldsAre(0, 0, 0.0));
     EXPECT_EQ(
         row_of({grey(250), {255, 255, 249}, {255, 249, 255}, {249, 255, 255}}).count_non_white(),

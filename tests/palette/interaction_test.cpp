@@ -14,8 +14,9 @@ using namespace test;
 /// painted as.
 class Interaction : public testing::Test {
 protected:
-    void start(const std::string& arguments = "") {
-        program.emplace(palette_command(server.display(), dir.path("selection")) + " " + arguments);
+    void start(const std::string& arguments = "", const std::string& variables = "") {
+        program.emplace(variables + " " + palette_command(server.display(), dir.path("selection")) +
+                        " " + arguments);
         ASSERT_TRUE(eventually([&] {
             window = observer.find_window("Wrenfold Palette - 563 widgets").value_or(0);
             return window != 0;
@@ -114,7 +115,7 @@ TEST_F(Interaction, TheWheelAndThePageKeysScroll) {
 }
 
 TEST_F(Interaction, UpAndDownStepThroughTheCatalogue) {
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start("", "WRENFOLD_NO_GC_POOL=1"));  // It must look the same.
     click_at(56);
     expect_selected("GtkAboutDialog", 0);
 

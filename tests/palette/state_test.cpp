@@ -94,8 +94,8 @@ TEST(Painting, PutsEachColourInItsPlace) {
         EXPECT_EQ(picture.pixel(y * 380 + x), colour) << x << ", " << y;
     }
 
-    const auto icon = part_of(palette, {8, 59, 16, 16});
-    const Bytes& rgba = palette.state.icons[0]->rgba;
+    const auto icon = part_of(palette, {8, 103, 16, 16});
+    const Bytes& rgba = palette.state.icons[6]->rgba;
     for (std::size_t i = 0; i < 256; ++i) {
         ASSERT_EQ(icon.pixel(i), (Colour{rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]}));
     }
@@ -160,6 +160,15 @@ TEST(Painting, ScrolledRowsPassBeneathTheTopBar) {
     palette.state.view.scroll = 44;
     EXPECT_TRUE(part_of(palette, {0, 0, 380, 31}).bytes == bar.bytes);
     EXPECT_TRUE(part_of(palette, {0, 31, 380, 100}).bytes == list.bytes);
+}
+
+TEST(Input, TogglesTheClickedSectionAndFollowsTheWindowsSize) {
+    LocalPalette palette;
+    PaletteState& state = palette.state;
+    EXPECT_EQ(handle_event(state, xclient::ButtonPress{1, 50, 672}), Reaction::Repaint);
+    EXPECT_EQ(std::pair(state.collapsed[0], state.collapsed[1]), std::pair(false, true));
+    EXPECT_EQ(handle_event(state, xclient::ConfigureNotify{500, 300}), Reaction::Repaint);
+    EXPECT_THAT(state.view, FieldsAre(0, 12'702 - 34 * 22, 500, 300));
 }
 
 TEST(Input, IgnoresWhatHasNoMeaning) {

@@ -133,8 +133,11 @@ TEST_F(SpritePath, DeclinesOnAServerWithoutRenderOrOfAnotherDepth) {
     const Xvfb without_render(24, "-extension RENDER");
     auto display = open_display(without_render.display());
     auto painter = paint_new_window(display);
-    EXPECT_FALSE(draw(painter));
+    EXPECT_FALSE(draw_sprite(painter, 100, 99, dot(), 1, {}));
+    EXPECT_FALSE(draw_sprite(painter, 99, 100, dot(), 1, {}));
     EXPECT_TRUE(disabled());
+    EXPECT_FALSE(accel_state_slot().read()->shm_eligible) << "both lie just outside the window";
+    EXPECT_FALSE(draw_sprite(painter, 99, 99, dot(), 1, {}));
     EXPECT_TRUE(accel_state_slot().read()->shm_eligible);
     painter.draw_point(0, 0, RED);
     EXPECT_THAT(as_text(read_back(painter, {0, 0, 1, 1})), ElementsAre("R"));

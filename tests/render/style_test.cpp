@@ -104,6 +104,7 @@ TEST(StyleMetrics, ScaleWithTheFontAndCarryTheirRoundingOver) {
                 ElementsAre(14, 12, 12, 7, 5, 5, 11, 2, 5, 13, 10, 10, 24, 14, 11, 9));
     EXPECT_THAT(lengths(small.with_font_size(16)),
                 ElementsAre(18, 14, 14, 8, 6, 6, 14, 2, 6, 16, 12, 12, 30, 17, 14, 11));
+    EXPECT_EQ(std::pair(small.size_75_b, small.size_75_c), std::pair(10, 10));
     for (const float size : {0.0f, -3.0f, NAN}) {
         EXPECT_EQ(StyleMetrics::from_theme_sized(THEMES[0], size), usual);
         EXPECT_EQ(usual.with_font_size(size), usual);
@@ -232,6 +233,7 @@ TEST(StylePresets, AreSelectedByExactName) {
     EXPECT_TRUE(list.select("dark"));
     EXPECT_FALSE(list.select("Default"));
     EXPECT_EQ(list.find("dark"), &list.presets[list.current]);
+    EXPECT_EQ(list.find("default"), list.presets.data());
     EXPECT_EQ(list.find("light"), nullptr);
 }
 

@@ -46,6 +46,7 @@ TEST(Authority, MatchesEntriesByAddressAndDisplay) {
         {"another IPv4 host", entry(0, {10, 0, 0, 8}, "10"), remote, false},
         {"IPv4 through IPv6", entry(0, remote, "10"), mapped, true},
         {"IPv6", entry(6, remote6, "10"), remote6, true},
+        {"another IPv6 host", entry(6, Bytes(16, 0x21), "10"), remote6, false},
         {"another protocol", entry(65535, {}, "", "XDM-AUTHORIZATION-1"), remote, false},
         {"the first wins", wire(ours, entry(65535, {}, "", COOKIE_PROTOCOL, "x")), loopback, true},
         {"cut short", Bytes(ours.begin(), ours.end() - 1), loopback, false},
