@@ -34,7 +34,7 @@ struct RgbImage {
     BackgroundStats background_stats() const;
     /// Pixels with a channel below 250.
     std::uint64_t count_non_white() const;
-    /// Counts up to 1,000,000, in 2 MiB and at the same cost for any colours.
+    /// Counts up to 1,000,000, in 2 MiB and in linear time whatever the colours.
     std::uint64_t count_distinct_colours() const;
 };
 
