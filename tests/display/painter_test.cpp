@@ -57,7 +57,7 @@ TEST(Painter, SendsEachShapeWithItsOwnNumbersAndTheLineWidthOfItsCall) {
         EXPECT_THAT(
             sent, ElementsAre(Sent(Op::CreateGc, 0, wire(gc, x.WINDOW, 0x14, 0x123456, line_width)),
                               Sent(op, 0, wire(x.WINDOW, gc, bytes_of(numbers)))));
-        x.display.release_gc(x.GC);
+        x.display.release_gc(x.painter.gc);
         x.sent();
         x.painter.line_width = 7;
     };
